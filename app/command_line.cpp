@@ -1,0 +1,113 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <functional>
+
+namespace ts {
+namespace {
+
+struct Flag {
+  const char* name;
+  const char* argument;  // null for flags without a value
+  const char* help;
+  std::function<std::string(CommandLine&, const std::string&)> apply;  // returns an error
+};
+
+std::string ParseCount(const std::string& text, std::optional<std::int64_t>& out,
+                       const char* flag) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+    return std::string(flag) + " takes a whole number of 0 or more, not '" + text + "'";
+  }
+  out = value;
+  return {};
+}
+
+const std::vector<Flag>& Flags() {
+  static const std::vector<Flag> flags{
+      {"--help", nullptr, "show this help and exit",
+       [](CommandLine& o, const std::string&) {
+         o.help = true;
+         return std::string();
+       }},
+      {"--headless", nullptr, "run without a window, sound or real input",
+       [](CommandLine& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+       }},
+      {"--frames", "N", "run N frames (of 1/60 s) and exit",
+       [](CommandLine& o, const std::string& v) { return ParseCount(v, o.frames, "--frames"); }},
+      {"--data-dir", "DIR", "keep the save files in DIR (default: $XDG_DATA_HOME/timeseek)",
+       [](CommandLine& o, const std::string& v) {
+         o.dataDir = v;
+         return std::string();
+       }},
+      {"--assets", "DIR", "read the game's assets from DIR (default: the built-in assets)",
+       [](CommandLine& o, const std::string& v) {
+         o.assetsDir = v;
+         return std::string();
+       }},
+      {"--offline", nullptr, "report the internet as not reachable",
+       [](CommandLine& o, const std::string&) {
+         o.offline = true;
+         return std::string();
+       }},
+  };
+  return flags;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+  ParseResult result;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string name = arguments[i];
+    std::string value;
+    bool hasInlineValue = false;
+    if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+      hasInlineValue = true;
+    }
+    const Flag* flag = nullptr;
+    for (const Flag& candidate : Flags()) {
+      if (name == candidate.name) flag = &candidate;
+    }
+    if (flag == nullptr) {
+      result.error = "unknown option '" + arguments[i] + "' (see --help)";
+      return result;
+    }
+    if (flag->argument != nullptr && !hasInlineValue) {
+      if (i + 1 >= arguments.size()) {
+        result.error = name + " needs a value: " + name + " " + flag->argument;
+        return result;
+      }
+      value = arguments[++i];
+    } else if (flag->argument == nullptr && hasInlineValue) {
+      result.error = name + " takes no value";
+      return result;
+    }
+    if (std::string error = flag->apply(result.options, value); !error.empty()) {
+      result.error = error;
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string HelpText() {
+  std::string text =
+      "Usage: timeseek [options]\n"
+      "Timeseek: drag time back and forth and find the objects in order.\n\n"
+      "Options:\n";
+  for (const Flag& flag : Flags()) {
+    std::string left = std::string("  ") + flag.name;
+    if (flag.argument != nullptr) left += std::string(" ") + flag.argument;
+    if (left.size() < 20) left.resize(20, ' ');
+    text += left + " " + flag.help + "\n";
+  }
+  return text;
+}
+
+}  // namespace ts

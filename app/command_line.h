@@ -1,0 +1,28 @@
+// The executable's command line: every flag, its help text and its parsing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ts {
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  std::optional<std::int64_t> frames;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> assetsDir;
+  bool offline = false;
+};
+
+struct ParseResult {
+  CommandLine options;
+  std::string error;  // empty when the command line is good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string HelpText();
+
+}  // namespace ts

@@ -1,0 +1,21 @@
+// timeseek: the game's executable.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/game.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const ts::ParseResult parsed = ts::ParseCommandLine(arguments);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "timeseek: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::fputs(ts::HelpText().c_str(), stdout);
+    return 0;
+  }
+  return ts::RunGame(parsed.options);
+}

@@ -1,0 +1,40 @@
+// The seam between the engine and a platform. The engine core and the game
+// never include a backend; the executable picks one (headless or desktop) and
+// hands it to the Engine.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ts {
+
+class Engine;
+class Camera;
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
+enum class NetworkReachability { kNotReachable, kViaCarrier, kViaLocalArea };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual std::string_view name() const = 0;
+  // Input phase of a frame: write this frame's input and deliver pause and
+  // focus notifications (Engine::NotifyApplicationPause / Focus).
+  virtual void PollEvents(Engine& engine) = 0;
+  // Draws what one camera sees; the engine runs the camera's hooks around it.
+  virtual void RenderCamera(Engine& engine, Camera& camera) = 0;
+  // End of the render phase: show the frame.
+  virtual void Present(Engine& engine) = 0;
+
+  virtual ScreenSize screenSize() const = 0;
+  virtual NetworkReachability internetReachability() const = 0;
+  // Only called with addresses that Application::OpenURL has checked.
+  virtual void OpenURL(const std::string& url) = 0;
+};
+
+}  // namespace ts

@@ -1,0 +1,108 @@
+// GameObject: a named node of the scene with a Transform and components.
+//
+// Objects are made by the Engine (CreateGameObject, Instantiate, scene and
+// template loading) and owned by it; game code holds them by reference for the
+// length of a call and by Ref<GameObject> across frames.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/object.h"
+#include "platform/transform.h"
+
+namespace ts {
+
+template <class T>
+const ComponentType& TypeOf();
+
+class GameObject final : public Object {
+ public:
+  GameObject(std::string name, bool inScene);
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  // "Root/Child/Grandchild", for messages.
+  std::string path() const;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  // Template objects are inert: not in the scene, no hooks run.
+  bool isTemplate() const { return !inScene_; }
+  bool survivesSceneLoads() const { return survivesSceneLoads_; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    Attach(std::move(component), TypeOf<T>());
+    return added;
+  }
+  // The first component of type T (or derived from it) that is not destroyed.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : components_) {
+      if (component->alive()) {
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      }
+    }
+    return nullptr;
+  }
+  // This object first, then its children depth first; inactive objects are
+  // skipped unless includeInactive.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_ && inScene_) return nullptr;
+    if (T* found = GetComponent<T>()) return found;
+    for (const Transform* child : transform_.children_) {
+      if (T* found = child->gameObject().template GetComponentInChildren<T>(includeInactive)) {
+        return found;
+      }
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_) {
+      if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->alive()) {
+        found.push_back(typed);
+      }
+    }
+    return found;
+  }
+  // By the registered type name; null when absent.
+  Component* GetComponent(std::string_view typeName) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Template;
+
+  void Attach(std::unique_ptr<Component> component, const ComponentType& type);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool inScene_;
+  bool survivesSceneLoads_ = false;
+  std::size_t storageIndex_ = 0;
+};
+
+}  // namespace ts

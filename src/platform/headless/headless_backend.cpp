@@ -1,0 +1,39 @@
+#include "platform/headless/headless_backend.h"
+
+#include "platform/engine.h"
+
+namespace ts {
+
+void HeadlessBackend::PollEvents(Engine& engine) {
+  std::deque<Notification> notifications = std::move(notifications_);
+  notifications_.clear();
+  for (const Notification& notification : notifications) {
+    if (notification.kind == Notification::kPause) {
+      engine.NotifyApplicationPause(notification.value);
+    } else {
+      engine.NotifyApplicationFocus(notification.value);
+    }
+  }
+
+  InputFrame frame;
+  if (!input_.empty()) {
+    frame = std::move(input_.front());
+    input_.pop_front();
+  } else {
+    frame.pointerPosition = last_.pointerPosition;
+    frame.primaryHeld = last_.primaryHeld;
+    for (Touch touch : last_.touches) {
+      if (touch.phase == TouchPhase::kEnded || touch.phase == TouchPhase::kCanceled) continue;
+      touch.phase = TouchPhase::kStationary;
+      frame.touches.push_back(touch);
+    }
+  }
+  last_ = frame;
+  engine.input().BeginFrame(std::move(frame));
+}
+
+void HeadlessBackend::RenderCamera(Engine&, Camera&) { ++camerasRendered_; }
+
+void HeadlessBackend::Present(Engine&) { ++framesPresented_; }
+
+}  // namespace ts

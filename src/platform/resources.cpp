@@ -1,0 +1,58 @@
+#include "platform/resources.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine.h"
+
+namespace ts {
+
+std::filesystem::path Resources::FileOf(std::string_view assetPath,
+                                        std::string_view extension) const {
+  const std::filesystem::path relative(assetPath);
+  bool safe = !assetPath.empty() && relative.is_relative() && !relative.has_root_name();
+  for (const auto& part : relative) {
+    if (part.empty() || part == ".." || part == ".") safe = false;
+  }
+  if (!safe || assetPath.find('\\') != std::string_view::npos ||
+      assetPath.find('\0') != std::string_view::npos) {
+    throw AssetError("'" + std::string(assetPath) + "' is not an asset path inside " +
+                     root_.string());
+  }
+  std::filesystem::path file = root_ / relative;
+  file += std::string(extension);
+  return file;
+}
+
+nlohmann::json Resources::ReadJson(std::string_view assetPath) const {
+  const std::filesystem::path file = FileOf(assetPath);
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw AssetError(file.string() + ": cannot open: " + std::strerror(errno));
+  std::ostringstream text;
+  text << stream.rdbuf();
+  if (stream.bad()) throw AssetError(file.string() + ": cannot read: " + std::strerror(errno));
+  try {
+    return nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::parse_error& error) {
+    throw AssetError(file.string() + ": not valid JSON: " + error.what());
+  }
+}
+
+std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view assetPath) {
+  const std::string key = "template:" + std::string(assetPath);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    return std::static_pointer_cast<const Template>(it->second);
+  }
+  std::shared_ptr<const Template> loaded =
+      ReadTemplate(engine_, ReadJson(assetPath), FileOf(assetPath).string());
+  cache_.emplace(key, loaded);
+  return loaded;
+}
+
+void Resources::UnloadUnusedAssets() {
+  std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace ts
