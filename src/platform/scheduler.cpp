@@ -90,7 +90,9 @@ void Scheduler::CancelCalls(const Component& owner) {
   std::erase_if(calls_, [&](const DelayedCall& call) { return call.owner == owner.id(); });
 }
 
-void Scheduler::WaitNextFrame(RoutineId routine) { nextFrame_.push_back(routine); }
+void Scheduler::WaitNextFrame(RoutineId routine) {
+  nextFrame_.push_back(FrameWait{routine, engine_.time().frameCount() + 1});
+}
 
 void Scheduler::WaitEndOfFrame(RoutineId routine) { endOfFrame_.push_back(routine); }
 
@@ -113,9 +115,16 @@ void Scheduler::ResumeTimed(std::vector<TimedWait>& waits, Clock clock) {
 }
 
 void Scheduler::ResumeFrameRoutines() {
-  std::vector<RoutineId> batch = std::move(nextFrame_);
+  std::vector<FrameWait> batch = std::move(nextFrame_);
   nextFrame_.clear();
-  for (RoutineId routine : batch) Resume(routine);
+  const std::uint64_t frame = engine_.time().frameCount();
+  for (const FrameWait& wait : batch) {
+    if (frame >= wait.notBeforeFrame) {
+      Resume(wait.routine);
+    } else {
+      nextFrame_.push_back(wait);  // made earlier in this same frame
+    }
+  }
   ResumeTimed(gameTimeWaits_, Clock::kGame);
   ResumeTimed(realTimeWaits_, Clock::kReal);
 }

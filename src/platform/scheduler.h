@@ -1,8 +1,8 @@
 // Scheduler: the routines and delayed calls of the engine's main loop.
 //
 // Routines wait for the next frame, the end of the frame, or seconds of game or
-// real time; a timed wait or a delayed call never completes in the frame it
-// was made in. Everything is keyed by the owning component's id, so a routine
+// real time. No wait but the end-of-frame one completes in the frame it was
+// made in, whichever phase made it. Everything is keyed by the owning component's id, so a routine
 // or call whose component is destroyed simply never runs again.
 #pragma once
 
@@ -55,6 +55,10 @@ class Scheduler {
     bool running = false;
     bool stopRequested = false;
   };
+  struct FrameWait {
+    RoutineId routine;
+    std::uint64_t notBeforeFrame;
+  };
   struct TimedWait {
     RoutineId routine;
     double due;
@@ -77,7 +81,7 @@ class Scheduler {
   Engine& engine_;
   RoutineId nextId_ = 1;
   std::unordered_map<RoutineId, RoutineState> routines_;
-  std::vector<RoutineId> nextFrame_;
+  std::vector<FrameWait> nextFrame_;
   std::vector<RoutineId> endOfFrame_;
   std::vector<TimedWait> gameTimeWaits_;
   std::vector<TimedWait> realTimeWaits_;

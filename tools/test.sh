@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every test twice (debug, and debug with
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs them all.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+jobs=$(nproc)
+status=0
+for preset in debug asan; do
+  echo "== ${preset}: build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --parallel "$jobs"
+  echo "== ${preset}: tests"
+  ctest --preset "$preset" --parallel "$jobs" || status=1
+done
+exit $status
