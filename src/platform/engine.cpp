@@ -101,8 +101,10 @@ void Engine::Frame(float deltaSeconds) {
   time_.realtime_ += deltaSeconds;
   time_.time_ += time_.deltaTime_;
 
-  // 1. Input, and the application's pause and focus notifications.
+  // 1. Input, and the application's pause and focus notifications; then the
+  //    services that turn input into events (the UI's pointer events).
   backend_.PollEvents(*this);
+  RunHandlers(afterInput_, "input");
   // 2. Start of every component that has not started yet.
   RunStarts();
   // 3. Fixed steps: as many 0.02 s steps as the game time since the last one allows.
@@ -110,6 +112,7 @@ void Engine::Frame(float deltaSeconds) {
   // 4. Updates (components made during the fixed steps start first).
   RunStarts();
   updates_.Run([this](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
+  RunHandlers(afterUpdate_, "update");  // tweens, timelines
   // 5. Routines that wait for the next frame or for seconds, then delayed calls.
   scheduler_.ResumeFrameRoutines();
   scheduler_.RunDelayedCalls();
@@ -121,6 +124,21 @@ void Engine::Frame(float deltaSeconds) {
   scheduler_.ResumeEndOfFrameRoutines();
   // 9. Objects and components destroyed during the frame go.
   SweepDestroyed();
+}
+
+void Engine::AddFrameHandler(FramePhase phase, std::function<void()> handler) {
+  (phase == FramePhase::kAfterInput ? afterInput_ : afterUpdate_).push_back(std::move(handler));
+}
+
+void Engine::RunHandlers(const std::vector<std::function<void()>>& handlers,
+                         std::string_view phase) {
+  for (std::size_t i = 0; i < handlers.size(); ++i) {
+    try {
+      handlers[i]();
+    } catch (const std::exception& error) {
+      log_.Error(std::string(phase) + " service: " + error.what());
+    }
+  }
 }
 
 void Engine::RunStarts() {

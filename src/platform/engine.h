@@ -39,6 +39,10 @@
 
 namespace ts {
 
+// Points in the frame where engine services (UI events, tweens, timelines)
+// do their per-frame work; see Engine::Frame.
+enum class FramePhase { kAfterInput, kAfterUpdate };
+
 struct EngineConfig {
   std::filesystem::path assetsPath;
   std::filesystem::path persistentDataPath;
@@ -75,6 +79,8 @@ class Engine {
   void RunStartupHooks();
   // Runs one frame that advances unscaled time by `deltaSeconds`.
   void Frame(float deltaSeconds);
+  // Engine services add their per-frame work here, run in the order added.
+  void AddFrameHandler(FramePhase phase, std::function<void()> handler);
 
   // --- objects
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -172,6 +178,7 @@ class Engine {
   class CloneMap;
 
   void RunStarts();
+  void RunHandlers(const std::vector<std::function<void()>>& handlers, std::string_view phase);
   void RunFixedSteps();
   void Render();
   void SweepDestroyed();
@@ -209,6 +216,8 @@ class Engine {
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
   std::vector<std::function<void(Engine&)>> startupHooks_;
+  std::vector<std::function<void()>> afterInput_;
+  std::vector<std::function<void()>> afterUpdate_;
   bool startupDone_ = false;
   std::vector<std::pair<std::type_index, std::unique_ptr<ContextSlot>>> contexts_;
 };
