@@ -53,6 +53,28 @@ const std::vector<Flag>& Flags() {
          o.offline = true;
          return std::string();
        }},
+      {"--autoplay", "N", "let the bot play N levels headless, one JSON line per level",
+       [](CommandLine& o, const std::string& v) {
+         o.headless = true;
+         return ParseCount(v, o.autoplay, "--autoplay");
+       }},
+      {"--validate-levels", nullptr, "check every level of the catalogue and exit",
+       [](CommandLine& o, const std::string&) {
+         o.validateLevels = true;
+         return std::string();
+       }},
+      {"--trace", nullptr, "print one JSON line per game event to standard error",
+       [](CommandLine& o, const std::string&) {
+         o.trace = true;
+         return std::string();
+       }},
+      {"--seed", "S", "seed the game's random source (a whole number)",
+       [](CommandLine& o, const std::string& v) {
+         std::optional<std::int64_t> seed;
+         std::string error = ParseCount(v, seed, "--seed");
+         if (error.empty()) o.seed = static_cast<std::uint64_t>(*seed);
+         return error;
+       }},
   };
   return flags;
 }

@@ -15,6 +15,10 @@ struct CommandLine {
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
   bool offline = false;
+  std::optional<std::int64_t> autoplay;
+  bool validateLevels = false;
+  bool trace = false;
+  std::optional<std::uint64_t> seed;
 };
 
 struct ParseResult {

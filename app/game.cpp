@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <exception>
 
-#include "frame/application_background_observer.h"
-#include "frame/frame_components.h"
-#include "platform/engine.h"
-#include "platform/headless/headless_backend.h"
+#include "app/autoplay_bot.h"
+#include "app/game_session.h"
+#include "app/level_checker.h"
+#include "platform/application.h"
 
 #ifndef TIMESEEK_DEFAULT_ASSETS
 #define TIMESEEK_DEFAULT_ASSETS "assets"
@@ -16,10 +16,8 @@
 namespace ts {
 namespace {
 
-constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 // Until the desktop window exists, a plain start runs this many headless frames.
 constexpr std::int64_t kDefaultFrames = 600;
-constexpr const char* kGameScene = "Scenes/Game";
 
 std::filesystem::path AssetsPath(const CommandLine& options) {
   if (options.assetsDir) return *options.assetsDir;
@@ -30,39 +28,45 @@ std::filesystem::path AssetsPath(const CommandLine& options) {
   return TIMESEEK_DEFAULT_ASSETS;
 }
 
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "timeseek: %s\n", message.c_str());
+  return 1;
+}
+
 }  // namespace
 
-void RegisterGameComponents(Engine& engine) { RegisterFrameComponents(engine.registry()); }
-
 int RunGame(const CommandLine& options) {
-  if (!options.headless) {
+  if (!options.headless && !options.validateLevels) {
     std::fprintf(stderr,
                  "timeseek: the desktop window is not built yet; running the headless game loop\n");
   }
-  HeadlessBackend backend;
-  if (options.offline) backend.SetInternetReachability(NetworkReachability::kNotReachable);
-
-  EngineConfig config;
-  config.assetsPath = AssetsPath(options);
-  config.persistentDataPath =
+  SessionOptions session;
+  session.assetsPath = AssetsPath(options);
+  session.dataPath =
       options.dataDir ? std::filesystem::path(*options.dataDir) : DefaultPersistentDataPath();
-  Engine engine(backend, std::move(config));
-  RegisterGameComponents(engine);
-  engine.AddStartupHook(&ApplicationBackgroundObserver::Initialize);
+  session.seed = options.seed;
+  session.offline = options.offline;
+  session.trace = options.trace;
 
   try {
-    const auto scene = engine.resources().LoadTemplate(kGameScene);
-    engine.LoadScene(*scene);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "timeseek: %s\n", error.what());
-    return 1;
-  }
+    GameSession game(session);
+    game.Start();
+    if (options.validateLevels) return CheckLevels(game, stdout) == 0 ? 0 : 1;
 
-  const std::int64_t frames = options.frames.value_or(kDefaultFrames);
-  for (std::int64_t frame = 0; frame < frames; ++frame) engine.Frame(kHeadlessFrameSeconds);
-  std::printf("timeseek: ran %lld headless frames, %zu objects in the scene\n",
-              static_cast<long long>(frames), engine.objectCount());
-  return engine.log().errorCount() == 0 ? 0 : 1;
+    if (options.autoplay) {
+      AutoplayBot bot(game);
+      std::string error;
+      if (!bot.Play(static_cast<int>(*options.autoplay), stdout, error)) return Fail(error);
+      return game.engine().log().errorCount() == 0 ? 0 : 1;
+    }
+
+    const std::int64_t frames = options.frames.value_or(kDefaultFrames);
+    for (std::int64_t frame = 0; frame < frames; ++frame) game.Step();
+    std::printf("timeseek: ran %lld headless frames\n", static_cast<long long>(frames));
+    return game.engine().log().errorCount() == 0 ? 0 : 1;
+  } catch (const std::exception& error) {
+    return Fail(error.what());
+  }
 }
 
 }  // namespace ts

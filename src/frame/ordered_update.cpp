@@ -35,18 +35,22 @@ OrderedUpdate::State& OrderedUpdate::GetState() {
   return state;
 }
 
-std::function<void()>& OrderedUpdate::HostField(State& state, StepKind kind, bool negative) {
-  OrderedUpdateHost& host = negative ? static_cast<OrderedUpdateHost&>(*state.preHost)
-                                     : static_cast<OrderedUpdateHost&>(*state.postHost);
+// Null once the host is gone: when the engine shuts down, clients that
+// unregister in their OnDisable or OnDestroy meet a host object that is
+// being destroyed with them.
+std::function<void()>* OrderedUpdate::HostField(State& state, StepKind kind, bool negative) {
+  OrderedUpdateHost* host = negative ? static_cast<OrderedUpdateHost*>(state.preHost.get())
+                                     : static_cast<OrderedUpdateHost*>(state.postHost.get());
+  if (host == nullptr) return nullptr;
   switch (kind) {
     case StepKind::kFrame:
-      return host.OnUpdate;
+      return &host->OnUpdate;
     case StepKind::kFixed:
-      return host.OnFixedUpdate;
+      return &host->OnFixedUpdate;
     case StepKind::kLate:
       break;
   }
-  return host.OnLateUpdate;
+  return &host->OnLateUpdate;
 }
 
 void OrderedUpdate::Register(StepKind kind, UpdateCallback callback, std::int32_t order) {
@@ -58,9 +62,11 @@ void OrderedUpdate::Register(StepKind kind, UpdateCallback callback, std::int32_
   } else {
     head = TakeGroup(state, std::move(callback), order, nullptr);
     State* owner = &state;
-    HostField(state, kind, negative) = [owner, kind, negative] {
-      RunChain(*owner, owner->chains[static_cast<int>(kind)][negative ? 0 : 1]);
-    };
+    if (std::function<void()>* field = HostField(state, kind, negative)) {
+      *field = [owner, kind, negative] {
+        RunChain(*owner, owner->chains[static_cast<int>(kind)][negative ? 0 : 1].get());
+      };
+    }
   }
 }
 
@@ -69,7 +75,8 @@ void OrderedUpdate::Unregister(StepKind kind, UpdateCallback callback, std::int3
   const bool negative = order < 0;
   std::shared_ptr<OrderGroup>& head = state.chains[static_cast<int>(kind)][negative ? 0 : 1];
   head = RemoveCallback(state, callback, order, head);
-  if (!head) HostField(state, kind, negative) = nullptr;
+  if (head) return;
+  if (std::function<void()>* field = HostField(state, kind, negative)) *field = nullptr;
 }
 
 void OrderedUpdate::Register(UpdateCallback callback, std::int32_t order) {
@@ -181,9 +188,12 @@ void OrderedUpdate::ReturnGroup(State& state, std::shared_ptr<OrderGroup> group)
   ++state.freeCount;
 }
 
-void OrderedUpdate::RunChain(State& state, std::shared_ptr<OrderGroup> head) {
+// `head` is borrowed, not shared: every group a pass can still reach stays
+// owned by a chain, the free list or `dropped` until the pass ends, so a pass
+// costs no reference-count traffic.
+void OrderedUpdate::RunChain(State& state, OrderGroup* head) {
   ++state.runDepth;
-  for (OrderGroup* group = head.get(); group != nullptr; group = group->next.get()) {
+  for (OrderGroup* group = head; group != nullptr; group = group->next.get()) {
     // Latest registration first. A callback may change this list while it
     // runs; every read is checked against the list's current length.
     for (auto i = static_cast<std::ptrdiff_t>(group->callbacks.size()) - 1; i >= 0; --i) {

@@ -108,8 +108,8 @@ class OrderedUpdate {
                                                     std::int32_t order,
                                                     std::shared_ptr<OrderGroup> head);
   static void ReturnGroup(State& state, std::shared_ptr<OrderGroup> group);
-  static void RunChain(State& state, std::shared_ptr<OrderGroup> head);
-  static std::function<void()>& HostField(State& state, StepKind kind, bool negative);
+  static void RunChain(State& state, OrderGroup* head);
+  static std::function<void()>* HostField(State& state, StepKind kind, bool negative);
 };
 
 }  // namespace ts

@@ -73,8 +73,10 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-  template <class V>
-  TypeBuilder& Field(std::string_view name, V T::*member) {
+  // The member may be declared in a base class of T.
+  template <class V, class Base>
+    requires std::is_base_of_v<Base, T>
+  TypeBuilder& Field(std::string_view name, V Base::*member) {
     FieldInfo field;
     field.name = std::string(name);
     field.read = [member](Component& c, const nlohmann::json& value, const LoadContext& context) {
@@ -89,15 +91,18 @@ class TypeBuilder {
     return *this;
   }
 
-  TypeBuilder& Operation(std::string_view name, void (T::*op)()) {
+  template <class Base>
+    requires std::is_base_of_v<Base, T>
+  TypeBuilder& Operation(std::string_view name, void (Base::*op)()) {
     type_.operations.push_back(
         {std::string(name), [op](Component& c, const OperationArgument&) { (static_cast<T&>(c).*op)(); }});
     return *this;
   }
-  template <class A>
-    requires(std::is_same_v<A, bool> || std::is_same_v<A, float> ||
-             std::is_same_v<A, std::int32_t> || std::is_same_v<A, std::string>)
-  TypeBuilder& Operation(std::string_view name, void (T::*op)(A)) {
+  template <class A, class Base>
+    requires(std::is_base_of_v<Base, T> &&
+             (std::is_same_v<A, bool> || std::is_same_v<A, float> ||
+              std::is_same_v<A, std::int32_t> || std::is_same_v<A, std::string>))
+  TypeBuilder& Operation(std::string_view name, void (Base::*op)(A)) {
     type_.operations.push_back({std::string(name), [op, name = std::string(name)](
                                                        Component& c, const OperationArgument& arg) {
                                   const A* value = std::get_if<A>(&arg);

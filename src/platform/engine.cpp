@@ -93,6 +93,8 @@ void Engine::RunStartupHooks() {
 void Engine::Frame(float deltaSeconds) {
   RunStartupHooks();
   if (!(deltaSeconds >= 0.0f)) deltaSeconds = 0.0f;  // negative or not a number
+  // Destroys asked for between two frames belong to the end of the last one.
+  SweepDestroyed();
 
   ++time_.frameCount_;
   time_.unscaledDeltaTime_ = deltaSeconds;
@@ -128,6 +130,10 @@ void Engine::Frame(float deltaSeconds) {
 
 void Engine::AddFrameHandler(FramePhase phase, std::function<void()> handler) {
   (phase == FramePhase::kAfterInput ? afterInput_ : afterUpdate_).push_back(std::move(handler));
+}
+
+void Engine::AddReleaseListener(std::function<void(const std::vector<Component*>&)> listener) {
+  releaseListeners_.push_back(std::move(listener));
 }
 
 void Engine::RunHandlers(const std::vector<std::function<void()>>& handlers,
@@ -460,8 +466,10 @@ void Engine::LoadScene(const Template& scene) {
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
   if (object.transform_.parent_ != nullptr) {
-    log_.Warning("'" + object.path() + "' is not a root object; it survives scene loads only " +
-                 "as part of its root");
+    std::string message = "'";
+    message += object.path();
+    message += "' is not a root object; it survives scene loads only as part of its root";
+    log_.Warning(message);
   }
   object.survivesSceneLoads_ = true;
 }
@@ -572,6 +580,17 @@ void Engine::SweepDestroyed() {
   fixedUpdates_.RemoveDestroyed();
   updates_.RemoveDestroyed();
   lateUpdates_.RemoveDestroyed();
+  if (!releaseListeners_.empty()) {
+    std::vector<Component*> released(doomedComponents);
+    std::vector<const GameObject*> tree(doomedObjects.begin(), doomedObjects.end());
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+      for (const auto& component : tree[i]->components_) released.push_back(component.get());
+      for (const Transform* child : tree[i]->transform_.children_) {
+        tree.push_back(&child->gameObject());
+      }
+    }
+    for (const auto& listener : releaseListeners_) listener(released);
+  }
   for (Component* component : doomedComponents) {
     auto& list = component->owner_->components_;
     const ObjectId id = component->id_;
@@ -579,8 +598,11 @@ void Engine::SweepDestroyed() {
     objects_.Release(id);
   }
   // Detach every doomed tree before freeing any, so that no free meets a
-  // parent that has already gone.
-  for (GameObject* object : doomedObjects) DetachFromParent(*object);
+  // parent that has already gone. Doomed roots leave the root list in one pass.
+  std::erase_if(roots_, [](const GameObject* root) { return root->destroyRequested_; });
+  for (GameObject* object : doomedObjects) {
+    if (object->transform_.parent_ != nullptr) DetachFromParent(*object);
+  }
   for (GameObject* object : doomedObjects) Free(*object);
 }
 

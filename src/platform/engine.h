@@ -81,6 +81,9 @@ class Engine {
   void Frame(float deltaSeconds);
   // Engine services add their per-frame work here, run in the order added.
   void AddFrameHandler(FramePhase phase, std::function<void()> handler);
+  // Told, at the end of a frame, about every component whose memory is about
+  // to go: services that keep plain pointers to components drop them here.
+  void AddReleaseListener(std::function<void(const std::vector<Component*>&)> listener);
 
   // --- objects
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -217,6 +220,7 @@ class Engine {
   std::vector<Component*> destroyedComponents_;
   std::vector<std::function<void(Engine&)>> startupHooks_;
   std::vector<std::function<void()>> afterInput_;
+  std::vector<std::function<void(const std::vector<Component*>&)>> releaseListeners_;
   std::vector<std::function<void()>> afterUpdate_;
   bool startupDone_ = false;
   std::vector<std::pair<std::type_index, std::unique_ptr<ContextSlot>>> contexts_;

@@ -4,10 +4,6 @@
 
 namespace ts {
 
-bool HookList::IsRunnable(const Component& component) {
-  return component.started_ && component.activeAndEnabled_ && component.alive();
-}
-
 void HookList::Add(Component& component, int order) {
   if (running_) {
     pending_.push_back({&component, order});

@@ -43,7 +43,9 @@ class HookList {
     Component* component;
     int order;
   };
-  static bool IsRunnable(const Component& component);
+  static bool IsRunnable(const Component& component) {
+    return component.started_ && component.activeAndEnabled_ && component.alive();
+  }
   void Insert(Component& component, int order);
   void AddPending();
 

@@ -53,7 +53,9 @@ TEST_F(FrameOrder, PhasesOfOneFrame) {
   engine->Destroy(doomed);
   Step();
 
-  EXPECT_THAT(journal, ElementsAre("Probe.Pause(true)@2",      // input phase
+  EXPECT_THAT(journal, ElementsAre("Doomed.OnDisable@1",       // destroyed between frames
+                                   "Doomed.OnDestroy@1",
+                                   "Probe.Pause(true)@2",      // input phase
                                    "Probe.FixedUpdate@2",       // fixed steps
                                    "Probe.Update@2",            // updates
                                    "Probe.NextFrameRoutine@2",  // routines
@@ -61,9 +63,7 @@ TEST_F(FrameOrder, PhasesOfOneFrame) {
                                    "Probe.LateUpdate@2",        // late updates
                                    "Probe.OnPreCull@2",         // render
                                    "Probe.OnPreRender@2", "Probe.OnPostRender@2",
-                                   "Probe.EndOfFrameRoutine@2",  // end of frame
-                                   "Doomed.OnDisable@2",         // deferred destroys
-                                   "Doomed.OnDestroy@2"));
+                                   "Probe.EndOfFrameRoutine@2"));
   ExpectNoErrors();
 }
 
@@ -84,7 +84,7 @@ TEST_F(FrameOrder, LifecycleOfAComponentAcrossFrames) {
                           "Spy.LateUpdate@1", "Spy.OnDisable@1",                  // deactivated
                           "Spy.OnEnable@2",                                       // reactivated
                           "Spy.FixedUpdate@3", "Spy.Update@3", "Spy.LateUpdate@3",  // no Start
-                          "Spy.OnDisable@4", "Spy.OnDestroy@4"));
+                          "Spy.OnDisable@3", "Spy.OnDestroy@3"));
 }
 
 TEST_F(FrameOrder, InactiveObjectAwakesWhenFirstActivated) {

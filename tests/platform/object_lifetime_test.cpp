@@ -36,7 +36,7 @@ TEST_F(ObjectLifetime, DestroyedObjectIsGoneAtOnceForLookUpsAndReferences) {
   EXPECT_EQ(parent.transform().childCount(), 1);  // still there until the frame ends
   journal->clear();
   Step();
-  EXPECT_THAT(*journal, ElementsAre("Boat.OnDisable@2", "Boat.OnDestroy@2"));
+  EXPECT_THAT(*journal, ElementsAre("Boat.OnDisable@1", "Boat.OnDestroy@1"));
   EXPECT_TRUE(engine->roots().empty());
 
   // A new object in the freed slot is not the old one.
@@ -55,7 +55,7 @@ TEST_F(ObjectLifetime, DestroyingAComponentLeavesItsObject) {
   EXPECT_EQ(object.GetComponent<HookSpy>(), nullptr);
   journal->clear();
   Step();
-  EXPECT_THAT(*journal, ElementsAre("Crate.OnDisable@2", "Crate.OnDestroy@2"));
+  EXPECT_THAT(*journal, ElementsAre("Crate.OnDisable@1", "Crate.OnDestroy@1"));
   EXPECT_TRUE(object.components().empty());
   EXPECT_NE(engine->Find("Crate"), nullptr);
 }

@@ -19,6 +19,10 @@
 namespace ts::testing {
 
 class EngineTest : public ::testing::Test {
+ public:
+  // The repository's assets folder.
+  static std::filesystem::path AssetsPath();
+
  protected:
   static constexpr float kDelta = 0.02f;
 
@@ -27,8 +31,6 @@ class EngineTest : public ::testing::Test {
 
   void Step(int frames = 1, float delta = kDelta);
   void ExpectNoErrors() const { EXPECT_TRUE(errors.empty()) << errors.front(); }
-  // The repository's assets folder.
-  static std::filesystem::path AssetsPath();
 
   HeadlessBackend backend;
   std::vector<std::string> errors;

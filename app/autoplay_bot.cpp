@@ -1,0 +1,139 @@
+#include "app/autoplay_bot.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/target_probe.h"
+#include "control/player_controller.h"
+#include "level/game_manager.h"
+#include "level/level_manager.h"
+#include "platform/engine.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "profile/player_setting.h"
+
+namespace ts {
+namespace {
+
+// Moments tried, as slider values: the one showing now first, then a sweep.
+constexpr int kSweepSteps = 40;
+constexpr int kLevelBuildFrames = 10;
+constexpr int kResultFrames = 240;
+
+}  // namespace
+
+void AutoplayBot::Press(Vec2 point) {
+  session_.backend().QueueInput(InputFrame{point, true, {}, 0.0f});
+  session_.Step();
+}
+
+void AutoplayBot::Release(Vec2 point) {
+  session_.backend().QueueInput(InputFrame{point, false, {}, 0.0f});
+  session_.Step();
+}
+
+void AutoplayBot::Tap(Vec2 point) {
+  Press(point);
+  Release(point);
+}
+
+void AutoplayBot::DragSliderTo(float value) {
+  Slider& slider = session_.timeSlider();
+  const Rect area = slider.gameObject().GetComponent<RectTransform>()->screenRect();
+  const float from = slider.value();
+  const float y = area.center().y;
+  auto at = [&](float v) { return Vec2(area.min.x + v * area.size().x, y); };
+  Press(at(from));
+  Press(at(value));  // still held: a drag
+  Release(at(value));
+}
+
+bool AutoplayBot::WaitFor(const char* what, int frames, const std::function<bool()>& done,
+                          std::string& error) {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    session_.Step();
+  }
+  if (done()) return true;
+  error = std::string("timed out waiting for ") + what;
+  return false;
+}
+
+bool AutoplayBot::FindTarget(int index, std::string& error) {
+  GameManager& game = session_.game();
+  LevelManager& level = *game.currentLevel;
+  GameObject* target = level.findObjs.at(static_cast<std::size_t>(index)).get();
+  if (target == nullptr) {
+    error = "target " + std::to_string(index) + " does not exist";
+    return false;
+  }
+  std::string reason;
+  for (int attempt = -1; attempt <= kSweepSteps; ++attempt) {
+    if (attempt >= 0) DragSliderTo(static_cast<float>(attempt) / kSweepSteps);
+    if (auto point = FindTapPoint(session_.engine(), *target, &reason)) {
+      const auto before = game.stepIndex;
+      Tap(point->screen);
+      if (game.stepIndex != before) return true;
+      reason = "the tap did not count";
+    }
+  }
+  error = "target " + std::to_string(index) + " '" + target->path() +
+          "' cannot be tapped at any moment (" + reason + ")";
+  return false;
+}
+
+bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
+  Engine& engine = session_.engine();
+  const LevelManager* previous = nullptr;
+  for (int played = 0; played < levels; ++played) {
+    GameManager& game = session_.game();
+    if (!WaitFor("the level to be built", kLevelBuildFrames, [&] {
+          return game.currentLevel && game.currentLevel.get() != previous && game.isPlaying &&
+                 session_.controller().isControl;
+        }, error)) {
+      return false;
+    }
+    LevelManager& level = *game.currentLevel;
+    previous = &level;
+    const auto levelIndex = session_.profile().levelNum;
+    const std::string name = level.gameObject().name();
+    const auto firstFrame = engine.time().frameCount();
+    for (int k = 0; k < game.stepCount; ++k) {
+      if (!FindTarget(k, error) || engine.log().errorCount() > 0) {
+        error = "level " + std::to_string(levelIndex) + " '" + name + "': " +
+                (error.empty() ? "the game reported an error" : error);
+        return false;
+      }
+    }
+    if (game.isPlaying) {
+      error = "level " + std::to_string(levelIndex) + " '" + name + "' did not complete";
+      return false;
+    }
+    int stars = 0;
+    for (const auto& star : game.stars) stars += star && star->activeSelf() ? 1 : 0;
+    nlohmann::json line{{"level", levelIndex},
+                        {"name", name},
+                        {"targets", game.stepCount},
+                        {"frames", engine.time().frameCount() - firstFrame},
+                        {"record", game.record->text},
+                        {"stars", stars}};
+    std::fprintf(out, "%s\n", line.dump().c_str());
+    std::fflush(out);
+
+    // The result panel's button plays on once the panel takes presses.
+    auto* group = game.result->GetComponent<CanvasGroup>();
+    if (!WaitFor("the result panel", kResultFrames, [&] { return group->interactable; }, error)) {
+      return false;
+    }
+    Button* next = game.result->GetComponentInChildren<Button>();
+    if (next == nullptr) {
+      error = "the result panel has no button";
+      return false;
+    }
+    Tap(next->gameObject().GetComponent<RectTransform>()->screenRect().center());
+  }
+  return true;
+}
+
+}  // namespace ts

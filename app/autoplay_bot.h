@@ -1,0 +1,34 @@
+// AutoplayBot: plays levels through the same input a player's finger gives.
+// For each target it drags the time slider to a moment when the target can be
+// tapped, taps it, and after the last one presses the result panel's button.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "app/game_session.h"
+#include "platform/math.h"
+
+namespace ts {
+
+class AutoplayBot {
+ public:
+  explicit AutoplayBot(GameSession& session) : session_(session) {}
+
+  // Plays `levels` levels, writing one JSON line per completed level to `out`.
+  // Returns false with `error` naming the level and target it could not finish.
+  bool Play(int levels, std::FILE* out, std::string& error);
+
+ private:
+  void Press(Vec2 point);
+  void Release(Vec2 point);
+  void Tap(Vec2 point);
+  void DragSliderTo(float value);
+  bool WaitFor(const char* what, int frames, const std::function<bool()>& done, std::string& error);
+  bool FindTarget(int index, std::string& error);
+
+  GameSession& session_;
+};
+
+}  // namespace ts

@@ -1,0 +1,88 @@
+#include "app/game_session.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "control/control_components.h"
+#include "control/player_controller.h"
+#include "frame/application_background_observer.h"
+#include "frame/frame_components.h"
+#include "level/game_manager.h"
+#include "level/level_components.h"
+#include "platform/platform_components.h"
+#include "platform/random.h"
+#include "platform/scene_components.h"
+#include "platform/trace.h"
+#include "platform/ui/event_system.h"
+#include "profile/player_setting.h"
+#include "timeline/timeline_controller.h"
+#include "ads/ads_manager.h"
+#include "audio/audio_manager.h"
+
+namespace ts {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+  RegisterPlatformComponents(registry);
+  RegisterSceneComponents(registry);
+  RegisterUiComponents(registry);
+  RegisterFrameComponents(registry);
+  RegisterLevelComponents(registry);
+  RegisterControlComponents(registry);
+  RegisterTimelineComponents(registry);
+  registry.Register<PlayerSetting>();
+  registry.Register<AdsManager>();
+  registry.Register<AudioManager>();
+}
+
+GameSession::GameSession(const SessionOptions& options) {
+  if (options.offline) backend_.SetInternetReachability(NetworkReachability::kNotReachable);
+  EngineConfig config;
+  config.assetsPath = options.assetsPath;
+  config.persistentDataPath = options.dataPath;
+  engine_ = std::make_unique<Engine>(backend_, std::move(config));
+  RegisterGameComponents(engine_->registry());
+  engine_->AddStartupHook(&ApplicationBackgroundObserver::Initialize);
+  if (options.seed) Random::Of(*engine_).Seed(*options.seed);
+  if (options.trace) {
+    Trace::Of(*engine_).SetSink([](const nlohmann::json& event) {
+      std::fprintf(stderr, "%s\n", event.dump().c_str());
+    });
+  }
+  EventSystem::Of(*engine_);  // the UI takes the pointer from the first frame on
+}
+
+void GameSession::Start() {
+  const auto scene = engine_->resources().LoadTemplate(kGameScene);
+  engine_->LoadScene(*scene);
+}
+
+void GameSession::Step(int frames) {
+  for (int i = 0; i < frames; ++i) engine_->Frame(kFrameSeconds);
+}
+
+namespace {
+
+template <class T>
+T& ControllerComponent(Engine& engine) {
+  GameObject* controller = engine.Find("GameController");
+  T* component = controller != nullptr ? controller->GetComponent<T>() : nullptr;
+  if (component == nullptr) {
+    throw std::runtime_error("the game scene has no GameController with a " +
+                             std::string(TypeOf<T>().name));
+  }
+  return *component;
+}
+
+}  // namespace
+
+GameManager& GameSession::game() const { return ControllerComponent<GameManager>(*engine_); }
+
+PlayerController& GameSession::controller() const {
+  return ControllerComponent<PlayerController>(*engine_);
+}
+
+PlayerSetting& GameSession::profile() const { return ControllerComponent<PlayerSetting>(*engine_); }
+
+Slider& GameSession::timeSlider() const { return *controller().slider; }
+
+}  // namespace ts

@@ -1,0 +1,54 @@
+// GameSession: the game scene running on the headless backend, with handles
+// to the game controller's components, for the executable's headless modes
+// (plain frames, the autoplay bot, the level checker) and for tests.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+
+namespace ts {
+
+class GameManager;
+class PlayerController;
+class PlayerSetting;
+class Slider;
+
+struct SessionOptions {
+  std::filesystem::path assetsPath;
+  std::filesystem::path dataPath;
+  std::optional<std::uint64_t> seed;
+  bool offline = false;
+  bool trace = false;
+};
+
+class GameSession {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+  static constexpr const char* kGameScene = "Scenes/Game";
+
+  explicit GameSession(const SessionOptions& options);
+
+  // Loads the game scene; throws AssetError naming the file on failure.
+  void Start();
+  void Step(int frames = 1);
+
+  Engine& engine() { return *engine_; }
+  HeadlessBackend& backend() { return backend_; }
+  GameManager& game() const;
+  PlayerController& controller() const;
+  PlayerSetting& profile() const;
+  Slider& timeSlider() const;
+
+ private:
+  HeadlessBackend backend_;
+  std::unique_ptr<Engine> engine_;
+};
+
+// Everything a scene file of the game may name.
+void RegisterGameComponents(ComponentRegistry& registry);
+
+}  // namespace ts

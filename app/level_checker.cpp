@@ -1,0 +1,142 @@
+#include "app/level_checker.h"
+
+#include <string>
+
+#include "app/target_probe.h"
+#include "control/player_controller.h"
+#include "level/game_manager.h"
+#include "level/level_data.h"
+#include "level/level_manager.h"
+#include "platform/collider.h"
+#include "platform/engine.h"
+#include "platform/outline.h"
+#include "platform/ui/slider.h"
+#include "profile/player_setting.h"
+
+namespace ts {
+namespace {
+
+constexpr std::size_t kLevelsPlayedInOrder = 30;
+constexpr int kSweepSteps = 40;
+
+class Faults {
+ public:
+  explicit Faults(std::FILE* out) : out_(out) {}
+  void Add(const std::string& where, const std::string& what) {
+    std::fprintf(out_, "%s: %s\n", where.c_str(), what.c_str());
+    ++count_;
+  }
+  int count() const { return count_; }
+
+ private:
+  std::FILE* out_;
+  int count_ = 0;
+};
+
+// What can be told from the template alone. Returns false when the level
+// cannot be built at all.
+bool CheckTemplate(const Template& level, const std::string& where, Faults& faults) {
+  auto* manager = level.root().GetComponent<LevelManager>();
+  if (manager == nullptr) {
+    faults.Add(where, "the root has no LevelManager");
+    return false;
+  }
+  const std::size_t targets = manager->samples.size();
+  if (targets < 1 || targets > 255) {
+    faults.Add(where, "has " + std::to_string(targets) + " targets; 1 to 255 are needed");
+    return false;
+  }
+  if (manager->findObjs.size() < targets) {
+    faults.Add(where, std::to_string(targets) + " target pictures but only " +
+                          std::to_string(manager->findObjs.size()) + " target objects");
+    return false;
+  }
+  bool buildable = true;
+  for (std::size_t k = 0; k < targets; ++k) {
+    const GameObject* target = manager->findObjs[k].get();
+    const std::string at = where + ": target " + std::to_string(k);
+    if (target == nullptr) {
+      faults.Add(at, "is not set");
+      buildable = false;
+      continue;
+    }
+    const std::string named = at + " '" + target->path() + "'";
+    if (!target->CompareTag("Marker")) faults.Add(named, "is not tagged \"Marker\"");
+    if (target->GetComponent<Collider>() == nullptr) faults.Add(named, "has no collider");
+    const auto* outline = target->GetComponent<Outline>();
+    if (outline == nullptr) {
+      faults.Add(named, "has no Outline");
+    } else if (outline->enabled()) {
+      faults.Add(named, "starts with its outline on");
+    }
+  }
+  return buildable;
+}
+
+// Builds the level through the game and looks for a moment for each target.
+void CheckTappable(GameSession& session, std::uint16_t index, const std::string& where,
+                   Faults& faults) {
+  GameManager& game = session.game();
+  session.profile().levelNum = index;
+  game.LevelRestart();
+  session.Step(3);
+  LevelManager* level = game.currentLevel.get();
+  if (level == nullptr || session.engine().log().errorCount() > 0) {
+    faults.Add(where, "could not be built (see the errors above)");
+    return;
+  }
+  Slider& slider = session.timeSlider();
+  for (std::size_t k = 0; k < game.stepCount; ++k) {
+    const GameObject* target = level->findObjs[k].get();
+    std::string reason;
+    bool found = false;
+    for (int step = 0; step <= kSweepSteps && !found; ++step) {
+      slider.SetValue(static_cast<float>(step) / kSweepSteps);
+      session.Step(2);
+      found = target != nullptr && FindTapPoint(session.engine(), *target, &reason).has_value();
+    }
+    if (!found) {
+      faults.Add(where + ": target " + std::to_string(k) + " '" +
+                     (target ? target->path() : std::string("?")) + "'",
+                 "cannot be tapped at any moment (" + reason + ")");
+    }
+  }
+}
+
+}  // namespace
+
+int CheckLevels(GameSession& session, std::FILE* out) {
+  Faults faults(out);
+  Engine& engine = session.engine();
+  std::shared_ptr<const LevelData> catalogue;
+  try {
+    catalogue = engine.resources().Load<LevelData>(LevelData::kPath);
+  } catch (const std::exception& error) {
+    faults.Add("catalogue", error.what());
+    return faults.count();
+  }
+  if (catalogue->levelList.size() < kLevelsPlayedInOrder) {
+    faults.Add("catalogue", "has " + std::to_string(catalogue->levelList.size()) +
+                                " levels; the game plays 30 in order");
+  }
+  if (engine.FindWithTag("Light") == nullptr) faults.Add("game scene", "no object tagged \"Light\"");
+
+  for (std::size_t i = 0; i < catalogue->levelList.size(); ++i) {
+    const std::string name = catalogue->levelList[i].name;
+    const std::string where = "level " + std::to_string(i) + " '" + name + "'";
+    std::shared_ptr<const Template> level;
+    try {
+      level = engine.resources().LoadTemplate("Level/" + name);
+    } catch (const std::exception& error) {
+      faults.Add(where, error.what());
+      continue;
+    }
+    if (!CheckTemplate(*level, where, faults)) continue;
+    level.reset();
+    CheckTappable(session, static_cast<std::uint16_t>(i), where, faults);
+  }
+  std::fprintf(out, "%zu levels checked, %d faults\n", catalogue->levelList.size(), faults.count());
+  return faults.count();
+}
+
+}  // namespace ts

@@ -1,0 +1,24 @@
+// TargetProbe: whether a target can be tapped at this moment, as a player
+// sees the screen: its object active and its collider on, its centre on the
+// screen and not under the interface, and the tap ray through that point hits
+// it first. Used by the autoplay bot and by the level checker.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/math.h"
+
+namespace ts {
+
+class Engine;
+class GameObject;
+
+struct TapPoint {
+  Vec2 screen{0.0f};
+};
+
+// The screen point to tap, or nothing with `why` saying what stands in the way.
+std::optional<TapPoint> FindTapPoint(Engine& engine, const GameObject& target, std::string* why);
+
+}  // namespace ts

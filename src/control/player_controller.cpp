@@ -1,0 +1,140 @@
+#include "control/player_controller.h"
+
+#include <stdexcept>
+
+#include "frame/ordered_update.h"
+#include "level/game_manager.h"
+#include "platform/engine.h"
+#include "platform/outline.h"
+
+namespace ts {
+namespace {
+
+constexpr float kPanPerAxisUnit = -0.1f;
+constexpr float kShowSeconds = 0.3f;
+constexpr float kHideSeconds = 0.2f;
+constexpr float kChangeInterval = 0.1f;
+
+}  // namespace
+
+void PlayerController::OnEnable() {
+  OrderedUpdate::Frame.Subscribe(UpdateCallback::Bind(*this, &PlayerController::Tick));
+}
+
+void PlayerController::OnDisable() {
+  OrderedUpdate::Frame.Unsubscribe(UpdateCallback::Bind(*this, &PlayerController::Tick));
+}
+
+void PlayerController::OnDestroy() {
+  OrderedUpdate::Frame.Unsubscribe(UpdateCallback::Bind(*this, &PlayerController::Tick));
+}
+
+void PlayerController::Tick() {
+  if (!isControl) return;
+  Engine& e = engine();
+  changeTime += e.time().deltaTime();
+  Tweens& tweens = Tweens::Of(e);
+  Transform& popup = msg->transform();
+  const float s = popup.localScale().x;
+
+  if (isSliding) {
+    if (s != 0.0f) return;
+    msgTime->text = "现在";
+    if (tweens.IsActive(msgTween)) tweens.Kill(msgTween);
+    msgTween = tweens.ScaleTo(popup, Vec3(1, 1, 0), kShowSeconds).SetEase(Ease::kOutBack).handle();
+    return;
+  }
+  if (s == 1.0f) {
+    if (tweens.IsActive(msgTween)) tweens.Kill(msgTween);
+    msgTween = tweens.ScaleTo(popup, Vec3(0, 0, 0), kHideSeconds).SetEase(Ease::kOutCubic).handle();
+  }
+
+  Input& input = e.input();
+  if (input.touchCount() < 2) {
+    if (input.GetMouseButtonDown(0)) {
+      pressPos = Vec3(input.mousePosition(), 0.0f);
+      Pick(mainCam->ScreenPointToRay(Vec3(input.mousePosition(), 0.0f)));
+    } else if (input.GetMouseButton(0)) {
+      moveX = input.GetAxis("Mouse X") * kPanPerAxisUnit;
+      moveY = input.GetAxis("Mouse Y") * kPanPerAxisUnit;
+      cam->transform().Translate(Vec3(moveX, moveY, 0.0f));
+      ClampPan();
+    }
+  } else {
+    touch0 = input.GetTouch(0);
+    touch1 = input.GetTouch(1);
+    if (touch1.phase == TouchPhase::kBegan) {
+      pinchStartDist = glm::distance(touch0.position, touch1.position);
+    } else if (touch0.phase == TouchPhase::kMoved && touch1.phase == TouchPhase::kMoved) {
+      pinchDist = glm::distance(touch0.position, touch1.position);
+      view = view + e.time().deltaTime() * ((pinchStartDist - pinchDist) / 100.0f) * 4.0f;
+      ApplyZoom();
+    }
+  }
+  pressPos = Vec3(input.mousePosition(), 0.0f);
+}
+
+void PlayerController::Pick(const Ray& ray) {
+  if (!Physics::Raycast(engine(), ray, hitInfo, kPickDistance)) return;
+  if (!hitInfo.collider->gameObject().CompareTag("Marker")) return;
+  GameObject& target = hitInfo.collider->gameObject();
+  auto* outline = target.GetComponent<Outline>();
+  if (outline == nullptr) throw std::runtime_error("target '" + target.path() + "' has no Outline");
+  if (outline->enabled()) return;  // found already
+  auto* game = gameObject().GetComponent<GameManager>();
+  if (game == nullptr) throw std::runtime_error("'" + gameObject().path() + "' has no GameManager");
+  game->CheckRemain(target, pressPos);
+}
+
+void PlayerController::ApplyZoom() {
+  if (view > viewMax) {
+    view = viewMax;
+  } else if (view < viewMin) {
+    view = viewMin;
+  }
+  if (view != 0.0f) mainCam->orthographicSize = view;
+  ClampPan();
+}
+
+void PlayerController::ClampPan() {
+  const float r = viewMax / view;
+  panMin = multi * (1.0f - r);
+  panMax = multi * (r - 1.0f);
+  Transform& moved = cam->transform();
+  const Vec3 p = moved.localPosition();
+  // A limit that is not a number fails both tests and leaves the coordinate alone.
+  auto clampAxis = [this](float value) {
+    if (value < panMin) return panMin;
+    if (value > panMax) return panMax;
+    return value;
+  };
+  clampedPos = Vec3(clampAxis(p.x), clampAxis(p.y), p.z);
+  moved.SetLocalPosition(clampedPos);
+}
+
+void PlayerController::OnChangeValue() {
+  if (changeTime < kChangeInterval) return;
+  changeTime = 0.0f;
+  const float v = slider->value();
+  msgTime->text = v > lastValue ? "未来" : "过去";
+  lastValue = slider->value();
+}
+
+void PlayerController::ActiveSlider(bool active) { isSliding = active; }
+
+void PlayerController::Initialized() {
+  Tweens& tweens = Tweens::Of(engine());
+  if (tweens.IsActive(msgTween)) {
+    tweens.Kill(msgTween);
+    msg->transform().SetLocalScale(Vec3(0.0f));
+  }
+  isSliding = false;
+  changeTime = 0.0f;
+  pinchDist = 0.0f;
+  pressPos = Vec3(0.0f);
+  pinchStartDist = 0.0f;
+  slider->SetValue(0.5f);
+  lastValue = 0.5f;
+}
+
+}  // namespace ts

@@ -1,0 +1,39 @@
+// BuildLevel: the level loader on the game controller object. It reads the
+// catalogue when it starts and builds the level PlayerSetting.levelNum names
+// under the stage:
+//   first build: the level exists when Start returns; SetGame one frame later
+//   rebuild:     old level destroyed at once, new one made one frame later,
+//                SetGame one frame after that
+// A build started while another is under way waits for it to finish, so
+// there is never more than one level under the stage.
+#pragma once
+
+#include <memory>
+
+#include "level/level_data.h"
+#include "platform/component.h"
+#include "platform/component_type.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+namespace ts {
+
+class BuildLevel final : public Component {
+ public:
+  static constexpr std::string_view kTypeName = "BuildLevel";
+
+  Ref<GameObject> stage;
+  std::shared_ptr<const LevelData> levelData;
+
+  void Start() override;
+  // A new build routine, not yet running: the caller starts it on a component.
+  Routine BuildUp(bool isRebuild);
+  bool isBuilding() const { return buildsRunning_ > 0; }
+
+  static void Reflect(TypeBuilder<BuildLevel>& type) { type.Field("stage", &BuildLevel::stage); }
+
+ private:
+  int buildsRunning_ = 0;
+};
+
+}  // namespace ts

@@ -1,0 +1,169 @@
+#include "level/game_manager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "ads/ads_manager.h"
+#include "audio/audio_manager.h"
+#include "control/player_controller.h"
+#include "level/build_level.h"
+#include "level/level_manager.h"
+#include "platform/collider.h"
+#include "platform/engine.h"
+#include "platform/outline.h"
+#include "platform/trace.h"
+#include "platform/tween.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_tweens.h"
+#include "profile/player_setting.h"
+
+namespace ts {
+namespace {
+
+constexpr float kResultFadeSeconds = 0.6f;
+constexpr float kResultInteractableAfter = 1.2f;
+
+// A component this object must carry; its absence is a fault of the scene.
+template <class T>
+T& Sibling(const GameObject& object) {
+  T* found = object.GetComponent<T>();
+  if (found == nullptr) {
+    throw std::runtime_error("'" + object.path() + "' has no " + std::string(TypeOf<T>().name));
+  }
+  return *found;
+}
+
+template <class T>
+T& Sibling(const Component& self) {
+  return Sibling<T>(self.gameObject());
+}
+
+}  // namespace
+
+std::string GameManager::FormatRecord(float seconds) {
+  // Whole seconds first, so that 59.7 s reads 01:00 and never 00:60.
+  const long total = std::lround(std::max(seconds, 0.0f));
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", total / 60, total % 60);
+  return text;
+}
+
+void GameManager::Update() {
+  if (isPlaying) elapsedTime += engine().time().deltaTime();
+}
+
+void GameManager::SetGame(LevelManager& level) {
+  currentLevel = &level;
+  stepCount = static_cast<std::uint8_t>(level.samples.size());
+  step->text = "STEP 0/" + std::to_string(stepCount);
+  sample->sprite = level.samples.at(stepIndex);
+  level.SetLevel(Sibling<PlayerController>(*this));
+  Trace::Of(engine()).Emit("level built", {{"level", Sibling<PlayerSetting>(*this).levelNum},
+                                           {"name", level.gameObject().name()},
+                                           {"targets", stepCount}});
+}
+
+void GameManager::CheckRemain(GameObject& target, Vec3 position) {
+  LevelManager& level = *currentLevel;
+  if (level.findObjs.at(stepIndex) != &target) return;  // not the target now sought
+  stepIndex = static_cast<std::uint8_t>(stepIndex + 1);
+  step->text = "STEP " + std::to_string(stepIndex) + "/" + std::to_string(stepCount);
+  Trace::Of(engine()).Emit("target found", {{"level", Sibling<PlayerSetting>(*this).levelNum},
+                                            {"step", stepIndex},
+                                            {"object", target.path()}});
+  FxCorrect(position);
+  Sibling<Outline>(target).SetEnabled(true);  // marks the target as found
+  Sibling<Collider>(target).SetEnabled(false);  // later taps pass through it
+  if (stepIndex == stepCount) {
+    CompleteLevel();
+  } else {
+    sample->sprite = level.samples.at(stepIndex);
+  }
+}
+
+void GameManager::FxCorrect(Vec3 position) {
+  AM->PlaySERemain();
+  if (correct->isPlaying()) correct->Stop();
+  correct->transform().SetPosition(position);
+  correct->Play();
+}
+
+void GameManager::CompleteLevel() {
+  Sibling<AdsManager>(*this).InterAd();
+  AM->PlaySE01(3);
+  Sibling<PlayerController>(*this).isControl = false;
+  isPlaying = false;
+  const float t = elapsedTime;
+  record->text = FormatRecord(t);
+  int starsShown = 3;
+  if (t > 60.0f) {
+    stars.at(1)->SetActive(false);
+    starsShown = 2;
+  }
+  if (t > 120.0f) {
+    stars.at(0)->SetActive(false);
+    starsShown = 1;
+  }
+  PlayerSetting& profile = Sibling<PlayerSetting>(*this);
+  const auto completedLevel = profile.levelNum;
+  profile.SaveLevel();
+  ShowResult(true);
+  Trace::Of(engine()).Emit("level completed", {{"level", completedLevel},
+                                               {"record", record->text},
+                                               {"stars", starsShown}});
+}
+
+void GameManager::ShowResult(bool show) {
+  CanvasGroup& group = *result->GetComponent<CanvasGroup>();
+  if (show) {
+    result->SetActive(true);
+    console->SetActive(false);
+    FadeAlpha(group, 1.0f, kResultFadeSeconds);  // on the game clock
+    const Ref<CanvasGroup> groupRef(group);
+    Tweens::Of(engine()).DelayedCall(
+        kResultInteractableAfter,
+        [groupRef] {
+          if (CanvasGroup* panel = groupRef.get()) panel->interactable = true;
+        },
+        true);
+  } else {
+    result->SetActive(false);
+    console->SetActive(true);
+    group.alpha = 0.0f;
+    group.interactable = false;
+  }
+}
+
+void GameManager::RebuildLevel() {
+  engine().resources().UnloadUnusedAssets();
+  if (correct->isPlaying()) correct->Stop();
+  if (check->isPlaying()) check->Stop();
+  if (!isPlaying) {
+    ShowResult(false);
+    isPlaying = true;
+  }
+  elapsedTime = 0.0f;
+  stepIndex = 0;
+  // A slow completion hid stars; the next result starts with all of them.
+  for (const Ref<GameObject>& star : stars) {
+    if (star) star->SetActive(true);
+  }
+  if (skip->activeSelf()) skip->SetActive(false);
+  Trace::Of(engine()).Emit("rebuild started", {{"level", Sibling<PlayerSetting>(*this).levelNum}});
+  StartRoutine(Sibling<BuildLevel>(*this).BuildUp(true));
+}
+
+void GameManager::LevelSkip() {
+  AM->PlaySE01(0);
+  skip->SetActive(false);
+  Sibling<PlayerSetting>(*this).SaveLevel();
+  RebuildLevel();
+}
+
+void GameManager::LevelRestart() {
+  AM->PlaySE01(4);
+  RebuildLevel();
+}
+
+}  // namespace ts

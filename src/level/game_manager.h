@@ -1,0 +1,77 @@
+// GameManager: the hub of level play on the game controller object. It takes
+// each new level from the loader, checks the player's taps against the
+// level's targets in order, moves the step counter and the target picture on,
+// completes the level (record, stars, result panel) and rebuilds for restart,
+// skip and the next level.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "audio/audio_manager.h"
+#include "platform/component.h"
+#include "platform/component_type.h"
+#include "platform/math.h"
+#include "platform/particle_effect.h"
+#include "platform/ref.h"
+#include "platform/ui/graphic.h"
+
+namespace ts {
+
+class LevelManager;
+
+class GameManager final : public Component {
+ public:
+  static constexpr std::string_view kTypeName = "GameManager";
+
+  Ref<GameObject> skip;
+  Ref<GameObject> console;
+  Ref<GameObject> result;
+  std::vector<Ref<GameObject>> stars;
+  Ref<Text> record;
+  Ref<Text> step;
+  bool isPlaying = true;
+  float elapsedTime = 0.0f;
+  Ref<ParticleEffect> correct;
+  Ref<ParticleEffect> check;
+  std::uint8_t stepCount = 0;
+  std::uint8_t stepIndex = 0;
+  Ref<Image> sample;
+  Ref<LevelManager> currentLevel;
+  Ref<AudioManager> AM;
+
+  void SetGame(LevelManager& level);
+  void CheckRemain(GameObject& target, Vec3 position);
+  void FxCorrect(Vec3 position);
+  void LevelSkip();
+  void LevelRestart();
+
+  // The time the player has spent on the level counts while it is in play.
+  void Update() override;
+
+  // "mm:ss" of a time in seconds, rounded to the nearest whole second.
+  static std::string FormatRecord(float seconds);
+
+  static void Reflect(TypeBuilder<GameManager>& type) {
+    type.Field("skip", &GameManager::skip)
+        .Field("console", &GameManager::console)
+        .Field("result", &GameManager::result)
+        .Field("stars", &GameManager::stars)
+        .Field("record", &GameManager::record)
+        .Field("step", &GameManager::step)
+        .Field("correct", &GameManager::correct)
+        .Field("check", &GameManager::check)
+        .Field("sample", &GameManager::sample)
+        .Field("AM", &GameManager::AM)
+        .Operation("LevelSkip", &GameManager::LevelSkip)
+        .Operation("LevelRestart", &GameManager::LevelRestart);
+  }
+
+ private:
+  void CompleteLevel();
+  void ShowResult(bool show);
+  void RebuildLevel();
+};
+
+}  // namespace ts

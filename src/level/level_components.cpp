@@ -1,0 +1,18 @@
+#include "level/level_components.h"
+
+#include "level/build_level.h"
+#include "level/game_manager.h"
+#include "level/level_manager.h"
+#include "level/marker_manager.h"
+
+namespace ts {
+
+void RegisterLevelComponents(ComponentRegistry& registry) {
+  registry.Register<BuildLevel>();
+  registry.Register<GameManager>();
+  registry.Register<LevelManager>();
+  registry.Register<MarkerManager>();
+  registry.Register<MatchNumber>();
+}
+
+}  // namespace ts

@@ -1,0 +1,44 @@
+// LevelManager: the root component of every level template. It holds the
+// level's targets in the order they must be found, and sets up the camera
+// rig, the light and the player's zoom range when the level starts.
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/component_type.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+#include "platform/ui/graphic.h"
+
+namespace ts {
+
+class PlayerController;
+
+class LevelManager final : public Component {
+ public:
+  static constexpr std::string_view kTypeName = "LevelManager";
+
+  std::vector<ImageRef> samples;          // target pictures, in finding order
+  std::vector<Ref<GameObject>> findObjs;  // the targets, same order
+  bool isOrtho = true;
+  float camView = 15.0f;  // orthographic half-height, or vertical field of view
+  Vec3 camPos{0.0f};
+  Vec3 camRot{0.0f};
+  Vec3 lightRot{50.0f, -30.0f, 0.0f};
+
+  // Projection, camera rig, light and the controller's zoom range; input on.
+  void SetLevel(PlayerController& controller);
+
+  static void Reflect(TypeBuilder<LevelManager>& type) {
+    type.Field("samples", &LevelManager::samples)
+        .Field("findObjs", &LevelManager::findObjs)
+        .Field("isOrtho", &LevelManager::isOrtho)
+        .Field("camView", &LevelManager::camView)
+        .Field("camPos", &LevelManager::camPos)
+        .Field("camRot", &LevelManager::camRot)
+        .Field("lightRot", &LevelManager::lightRot);
+  }
+};
+
+}  // namespace ts

@@ -1,0 +1,47 @@
+// MeshRenderer: which built-in shape an object shows, in which colour, and
+// whether it casts shadows. Nothing draws it yet; a desktop backend reads these
+// fields when it renders a camera.
+//
+// In files the shape is a name: {"type": "MeshRenderer", "mesh": "torus",
+// "color": [1, 0.5, 0, 1], "castShadows": false}. A name that is not one of the
+// shapes below is a reader error.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/component_type.h"
+#include "platform/field_codec.h"
+#include "platform/math.h"
+
+namespace ts {
+
+enum class MeshShape { kBox, kSphere, kCylinder, kCone, kPlane, kTorus };
+
+// "box", "sphere", "cylinder", "cone", "plane", "torus".
+std::string_view MeshShapeName(MeshShape shape);
+std::optional<MeshShape> MeshShapeFromName(std::string_view name);
+
+template <>
+struct FieldCodec<MeshShape> {
+  static constexpr bool kHasRefs = false;
+  static void Read(const nlohmann::json& value, MeshShape& out, const LoadContext& context);
+};
+
+class MeshRenderer : public Component {
+ public:
+  static constexpr std::string_view kTypeName = "MeshRenderer";
+
+  MeshShape mesh = MeshShape::kBox;
+  Vec4 color{1.0f};  // RGBA, each 0..1
+  bool castShadows = true;
+
+  static void Reflect(TypeBuilder<MeshRenderer>& type) {
+    type.Field("mesh", &MeshRenderer::mesh)
+        .Field("color", &MeshRenderer::color)
+        .Field("castShadows", &MeshRenderer::castShadows);
+  }
+};
+
+}  // namespace ts

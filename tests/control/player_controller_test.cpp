@@ -1,0 +1,145 @@
+// The player's gestures: tap to pick, drag to pan, pinch to zoom, and the
+// time popup over the slider.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "control/player_controller.h"
+#include "level/game_manager.h"
+#include "platform/camera.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "support/game_fixture.h"
+
+namespace ts {
+namespace {
+
+using testing::GameFixture;
+using testing::Sketch;
+using testing::Target;
+
+class Gestures : public ::testing::Test {
+ protected:
+  Gestures() : game({Sketch("Harbour", {Target("Gull", {0, 0, 0}), Target("Boat", {3, 0, 0})})}) {
+    game.Start();
+    game.Step(2);
+  }
+  PlayerController& controller() { return game.session().controller(); }
+  Transform& popup() { return controller().msg->transform(); }
+  Vec2 SliderPoint(float value) {
+    const Rect area = controller().slider->gameObject().GetComponent<RectTransform>()->screenRect();
+    return Vec2(area.min.x + value * area.size().x, area.center().y);
+  }
+  void Touches(std::vector<Touch> touches) {
+    InputFrame frame;
+    frame.touches = std::move(touches);
+    game.session().backend().QueueInput(frame);
+    game.Step();
+  }
+
+  GameFixture game;
+};
+
+TEST_F(Gestures, NothingWorksWithInputOff) {
+  controller().isControl = false;
+  const float changeTime = controller().changeTime;
+  game.Tap(game.ScreenPointOf("Gull"));
+  game.Press(SliderPoint(0.9f));  // the slider still moves: it is the interface's
+  EXPECT_EQ(game.session().game().stepIndex, 0);
+  EXPECT_EQ(controller().changeTime, changeTime);
+  EXPECT_EQ(popup().localScale().x, 0.0f);  // held slider, but no popup
+}
+
+TEST_F(Gestures, HoldingTheSliderShowsNowAndIgnoresTaps) {
+  game.Press(SliderPoint(0.5f));
+  EXPECT_TRUE(controller().isSliding);
+  EXPECT_EQ(controller().msgTime->text, "现在");
+  game.Step(30);  // the show tween ends at scale 1
+  EXPECT_EQ(popup().localScale().x, 1.0f);
+  EXPECT_EQ(game.session().game().stepIndex, 0);
+
+  game.Release(SliderPoint(0.5f));
+  EXPECT_FALSE(controller().isSliding);
+  game.Tap(game.ScreenPointOf("Gull"));  // the hide tween runs; input works again
+  EXPECT_EQ(game.session().game().stepIndex, 1);
+  game.Step(20);
+  EXPECT_EQ(popup().localScale().x, 0.0f);
+}
+
+TEST_F(Gestures, SliderChangesSayPastOrFutureAtMostEveryTenthOfASecond) {
+  Slider& slider = *controller().slider;
+  game.Step(10);
+  slider.SetValue(0.7f);
+  EXPECT_EQ(controller().msgTime->text, "未来");
+  EXPECT_EQ(controller().lastValue, 0.7f);
+  game.Step(3);  // 0.05 s later: ignored, lastValue stays
+  slider.SetValue(0.2f);
+  EXPECT_EQ(controller().msgTime->text, "未来");
+  EXPECT_EQ(controller().lastValue, 0.7f);
+  game.Step(6);
+  slider.SetValue(0.7f);  // the same value as lastValue reads as the past
+  EXPECT_EQ(controller().msgTime->text, "过去");
+}
+
+TEST_F(Gestures, PinchChangesTheViewByRateWithinItsLimits) {
+  Camera& camera = *controller().mainCam;
+  controller().view = 8.0f;  // zoomed in, so that the wider view has room
+  Touches({Touch{0, Vec2(300, 900), TouchPhase::kBegan}, Touch{1, Vec2(600, 900), TouchPhase::kBegan}});
+  EXPECT_EQ(controller().pinchStartDist, 300.0f);
+  Touches({Touch{0, Vec2(325, 900), TouchPhase::kMoved}, Touch{1, Vec2(575, 900), TouchPhase::kMoved}});
+  // 1/60 s × (300 − 250) / 100 × 4
+  EXPECT_FLOAT_EQ(controller().view, 8.0f + (1.0f / 60.0f) * 0.5f * 4.0f);
+  EXPECT_EQ(camera.orthographicSize, controller().view);
+  const float view = controller().view;
+  Touches({Touch{0, Vec2(330, 900), TouchPhase::kMoved}, Touch{1, Vec2(575, 900), TouchPhase::kStationary}});
+  EXPECT_EQ(controller().view, view);  // a resting finger does not zoom
+  for (int i = 0; i < 600; ++i) {
+    Touches({Touch{0, Vec2(100, 900), TouchPhase::kMoved}, Touch{1, Vec2(110, 900), TouchPhase::kMoved}});
+  }
+  EXPECT_EQ(controller().view, controller().viewMax);  // clamped to the widest view
+}
+
+TEST_F(Gestures, DragPansAlongTheCamerasOwnAxesWithinTheZoomedRange) {
+  controller().view = controller().viewMax / 2;  // room to pan: ±multi
+  Transform& camera = controller().cam->transform();
+  game.Press(Vec2(540, 1400));
+  game.Press(Vec2(560, 1400));  // 20 px right: the scene follows the finger
+  EXPECT_FLOAT_EQ(camera.localPosition().x, 20 * Input::kPointerAxisScale * -0.1f);
+  for (int i = 0; i < 100; ++i) game.Press(Vec2(560 - 20.0f * (i + 1), 1400));
+  EXPECT_FLOAT_EQ(camera.localPosition().x, controller().multi);  // held at the limit
+  game.Release(Vec2(0, 1400));
+}
+
+TEST_F(Gestures, BeforeAnyLevelSetupPanIsUnlimitedAndPinchKeepsTheView) {
+  PlayerController& c = controller();
+  c.view = c.viewMin = c.viewMax = c.multi = 0.0f;
+  Camera& camera = *c.mainCam;
+  const float size = camera.orthographicSize;
+  Touches({Touch{0, Vec2(300, 900), TouchPhase::kBegan}, Touch{1, Vec2(600, 900), TouchPhase::kBegan}});
+  Touches({Touch{0, Vec2(310, 900), TouchPhase::kMoved}, Touch{1, Vec2(590, 900), TouchPhase::kMoved}});
+  EXPECT_EQ(camera.orthographicSize, size);
+  game.Press(Vec2(540, 1400));
+  game.Press(Vec2(940, 1400));
+  EXPECT_FLOAT_EQ(c.cam->transform().localPosition().x, 400 * Input::kPointerAxisScale * -0.1f);
+}
+
+TEST_F(Gestures, TapsThatMissReachNothing) {
+  game.Tap(Vec2(5, 960));  // empty ground: the ray hits nothing within reach
+  game.TargetObject("Gull").SetTag("Untagged");
+  game.Tap(game.ScreenPointOf("Gull"));  // not a marker
+  EXPECT_EQ(game.session().game().stepIndex, 0);
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+TEST_F(Gestures, RebuildResetsThePopupAndTheSlider) {
+  game.Press(SliderPoint(0.9f));
+  game.Step(5);  // the popup is growing
+  game.Release(SliderPoint(0.9f));
+  game.session().game().LevelRestart();
+  EXPECT_EQ(popup().localScale(), Vec3(0.0f));
+  EXPECT_EQ(controller().slider->value(), 0.5f);
+  EXPECT_EQ(controller().lastValue, 0.5f);
+  EXPECT_FALSE(controller().isSliding);
+}
+
+}  // namespace
+}  // namespace ts

@@ -1,0 +1,175 @@
+// Finding targets in order, completing a level, and the record, stars and
+// result panel of a completion.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ads/ads_manager.h"
+#include "audio/audio_manager.h"
+#include "control/player_controller.h"
+#include "level/game_manager.h"
+#include "level/level_manager.h"
+#include "platform/collider.h"
+#include "platform/outline.h"
+#include "platform/ui/canvas_group.h"
+#include "profile/player_setting.h"
+#include "support/game_fixture.h"
+
+namespace ts {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::GameFixture;
+using testing::Sketch;
+using testing::Target;
+
+class FindInOrder : public ::testing::Test {
+ protected:
+  FindInOrder()
+      : game({Sketch("Harbour", {Target("Gull", {-3, 0, 0}), Target("Boat", {0, 0, 0}),
+                                 Target("Crab", {3, 0, 0})}),
+              Sketch("Farm", {Target("Hen", {0, 0, 0})})}) {
+    game.Start();
+    game.Step(2);
+  }
+  GameManager& manager() { return game.session().game(); }
+  AudioManager& audio() { return *manager().AM; }
+
+  GameFixture game;
+};
+
+TEST_F(FindInOrder, TapsCountOnlyForTheTargetNowSought) {
+  EXPECT_EQ(manager().step->text, "STEP 0/3");
+  EXPECT_EQ(manager().sample->sprite.path, "Images/Levels/Harbour/Target0");
+
+  game.Tap(game.ScreenPointOf("Boat"));  // the second target first: nothing
+  EXPECT_EQ(manager().stepIndex, 0);
+  EXPECT_TRUE(audio().played.empty());
+
+  const Vec2 gull = game.ScreenPointOf("Gull");
+  game.Tap(gull);
+  EXPECT_EQ(manager().step->text, "STEP 1/3");
+  EXPECT_EQ(manager().sample->sprite.path, "Images/Levels/Harbour/Target1");
+  GameObject& found = game.TargetObject("Gull");
+  EXPECT_TRUE(found.GetComponent<Outline>()->enabled());
+  EXPECT_FALSE(found.GetComponent<Collider>()->enabled());
+  EXPECT_THAT(audio().played, ElementsAre(-1));  // the find sound
+  EXPECT_TRUE(manager().correct->isPlaying());
+  EXPECT_EQ(manager().correct->transform().position(), Vec3(gull, 0.0f));
+
+  game.Tap(gull);  // found already: the tap passes through
+  EXPECT_EQ(manager().stepIndex, 1);
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+TEST_F(FindInOrder, TheLastFindCompletesTheLevel) {
+  for (const char* name : {"Gull", "Boat", "Crab"}) game.Tap(game.ScreenPointOf(name));
+  GameManager& m = manager();
+  EXPECT_FALSE(m.isPlaying);
+  EXPECT_FALSE(game.session().controller().isControl);
+  EXPECT_EQ(m.step->text, "STEP 3/3");
+  EXPECT_EQ(m.sample->sprite.path, "Images/Levels/Harbour/Target2");  // not moved on
+  EXPECT_THAT(audio().played, ElementsAre(-1, -1, -1, 3));  // find, then completion
+  EXPECT_EQ(game.session().profile().levelNum, 1);
+  EXPECT_EQ(m.gameObject().GetComponent<AdsManager>()->interstitialOffers, 1);
+  EXPECT_TRUE(m.result->activeSelf());
+  EXPECT_FALSE(m.console->activeSelf());
+  EXPECT_EQ(m.record->text, "00:00");  // six frames of play
+
+  // The restart on the result panel hides it at once and plays the next level.
+  m.LevelRestart();
+  auto* group = m.result->GetComponent<CanvasGroup>();
+  EXPECT_FALSE(m.result->activeSelf());
+  EXPECT_TRUE(m.console->activeSelf());
+  EXPECT_EQ(group->alpha, 0.0f);
+  EXPECT_FALSE(group->interactable);
+  EXPECT_TRUE(m.isPlaying);
+  game.Step(2);
+  EXPECT_EQ(m.currentLevel->gameObject().name(), "Farm");
+  // Within 0.6 s of the completion the fade goes on, on the hidden panel,
+  // and within 1.2 s the pending call still opens it.
+  EXPECT_GT(group->alpha, 0.0f);
+  game.Step(80);
+  EXPECT_TRUE(group->interactable);
+  EXPECT_FALSE(m.result->activeSelf());
+}
+
+TEST_F(FindInOrder, ResultPanelFadesOnGameTimeAndOpensOnRealTime) {
+  game.engine().time().SetTimeScale(0.0f);  // as the offline gate would
+  for (const char* name : {"Gull", "Boat", "Crab"}) game.Tap(game.ScreenPointOf(name));
+  auto* group = manager().result->GetComponent<CanvasGroup>();
+  game.Step(69);  // 1.17 s of real time since the completing press
+  EXPECT_EQ(group->alpha, 0.0f);
+  EXPECT_FALSE(group->interactable);
+  game.Step(3);
+  EXPECT_TRUE(group->interactable);
+  EXPECT_EQ(group->alpha, 0.0f);
+}
+
+TEST_F(FindInOrder, PlayingTimeMakesTheRecordAndTheStars) {
+  manager().elapsedTime = 125.0f;
+  for (const char* name : {"Gull", "Boat", "Crab"}) game.Tap(game.ScreenPointOf(name));
+  GameManager& m = manager();
+  EXPECT_EQ(m.record->text, "02:05");
+  EXPECT_FALSE(m.stars[0]->activeSelf());
+  EXPECT_FALSE(m.stars[1]->activeSelf());
+  EXPECT_TRUE(m.stars[2]->activeSelf());
+  m.LevelRestart();  // every star shows again for the next result
+  for (const auto& star : m.stars) EXPECT_TRUE(star->activeSelf());
+  EXPECT_EQ(m.elapsedTime, 0.0f);
+  game.Step(60);
+  EXPECT_NEAR(m.elapsedTime, 1.0f, 1e-4f);  // game time while in play
+}
+
+TEST_F(FindInOrder, SkipDuringPlaySavesAndBuildsTheNextLevel) {
+  manager().LevelSkip();
+  EXPECT_FALSE(manager().skip->activeSelf());
+  EXPECT_THAT(audio().played, ElementsAre(0));
+  game.Step(2);
+  EXPECT_EQ(manager().currentLevel->gameObject().name(), "Farm");
+  EXPECT_EQ(manager().step->text, "STEP 0/1");
+}
+
+struct RecordCase {
+  float seconds;
+  const char* text;
+};
+
+class RecordText : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(RecordText, ShowsMinutesAndSeconds) {
+  EXPECT_EQ(GameManager::FormatRecord(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordText,
+                         ::testing::Values(RecordCase{0, "00:00"}, RecordCase{59, "00:59"},
+                                           RecordCase{90, "01:30"}, RecordCase{125, "02:05"},
+                                           RecordCase{3600, "60:00"}, RecordCase{6000, "100:00"},
+                                           RecordCase{59.7f, "01:00"}, RecordCase{0.4f, "00:00"}));
+
+struct StarCase {
+  float seconds;
+  bool first;
+  bool second;
+};
+
+class Stars : public ::testing::TestWithParam<StarCase> {};
+
+TEST_P(Stars, SlowCompletionsHideStars) {
+  GameFixture game({Sketch("One", {Target("Only", {0, 0, 0})})});
+  game.Start();
+  game.Step(2);
+  GameManager& m = game.session().game();
+  m.elapsedTime = GetParam().seconds;
+  game.Press(game.ScreenPointOf("Only"));  // completes in this frame's tick
+  EXPECT_EQ(m.stars[0]->activeSelf(), GetParam().first);
+  EXPECT_EQ(m.stars[1]->activeSelf(), GetParam().second);
+  EXPECT_TRUE(m.stars[2]->activeSelf());
+}
+
+// The press frame adds 1/60 s before the tick runs.
+INSTANTIATE_TEST_SUITE_P(Cases, Stars,
+                         ::testing::Values(StarCase{59.98f, true, true}, StarCase{60.5f, true, false},
+                                           StarCase{119.98f, true, false}, StarCase{120.5f, false, false}));
+
+}  // namespace
+}  // namespace ts

@@ -1,0 +1,65 @@
+// GameFixture: the real game scene with levels written by the test, on the
+// headless backend. Levels are described in a few lines (LevelSketch) and
+// written as level files into a scratch assets folder beside a copy of the
+// game scene.
+//
+//   GameFixture game({Sketch("Harbour", {Target("Gull", {0, 1, 0})})});
+//   game.Start();
+//   game.Step(2);                      // built and handed over
+//   game.Tap(game.ScreenPointOf("Gull"));
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "platform/math.h"
+#include "support/engine_test.h"
+
+namespace ts::testing {
+
+struct TargetSketch {
+  std::string name;
+  Vec3 position{0.0f};
+  float size = 2.0f;
+  std::optional<std::pair<double, double>> activeSpan;  // only active then
+  std::optional<Vec3> movesTo;                          // moves there over the timeline
+};
+
+struct LevelSketch {
+  std::string name;
+  std::vector<TargetSketch> targets;
+  double duration = 10.0;
+  bool isOrtho = true;
+  float camView = 10.0f;
+};
+
+TargetSketch Target(std::string name, Vec3 position);
+LevelSketch Sketch(std::string name, std::vector<TargetSketch> targets);
+
+class GameFixture {
+ public:
+  explicit GameFixture(const std::vector<LevelSketch>& levels);
+
+  void Start() { session_->Start(); }
+  void Step(int frames = 1) { session_->Step(frames); }
+  GameSession& session() { return *session_; }
+  Engine& engine() { return session_->engine(); }
+
+  // Input through the headless backend, one frame each.
+  void Press(Vec2 point);
+  void Release(Vec2 point);
+  void Tap(Vec2 point);
+  // Where a target of the current level shows on the screen.
+  Vec2 ScreenPointOf(const std::string& targetName);
+  GameObject& TargetObject(const std::string& targetName);
+  GameObject& Stage();
+  std::vector<std::string> errors;
+
+ private:
+  ScratchDir assets_;
+  std::unique_ptr<GameSession> session_;
+};
+
+}  // namespace ts::testing
