@@ -21,8 +21,9 @@ struct Rect {
   Vec2 max{0.0f};
   Vec2 size() const { return max - min; }
   Vec2 center() const { return (min + max) * 0.5f; }
+  // Half-open, so that a rectangle of no size holds nothing.
   bool Contains(Vec2 point) const {
-    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
   }
 };
 
