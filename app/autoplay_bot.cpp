@@ -23,6 +23,7 @@ constexpr int kResultFrames = 240;
 
 }  // namespace
 
+
 void AutoplayBot::Press(Vec2 point) {
   session_.backend().QueueInput(InputFrame{point, true, {}, 0.0f});
   session_.Step();
@@ -69,6 +70,7 @@ bool AutoplayBot::FindTarget(int index, std::string& error) {
     return false;
   }
   std::string reason;
+  BestReason best;
   for (int attempt = -1; attempt <= kSweepSteps; ++attempt) {
     if (attempt >= 0) DragSliderTo(static_cast<float>(attempt) / kSweepSteps);
     if (auto point = FindTapPoint(session_.engine(), *target, &reason)) {
@@ -77,7 +79,9 @@ bool AutoplayBot::FindTarget(int index, std::string& error) {
       if (game.stepIndex != before) return true;
       reason = "the tap did not count";
     }
+    best.Note(reason);
   }
+  reason = best.reason;
   error = "target " + std::to_string(index) + " '" + target->path() +
           "' cannot be tapped at any moment (" + reason + ")";
   return false;
@@ -85,17 +89,17 @@ bool AutoplayBot::FindTarget(int index, std::string& error) {
 
 bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
   Engine& engine = session_.engine();
-  const LevelManager* previous = nullptr;
+  Ref<LevelManager> previous;
   for (int played = 0; played < levels; ++played) {
     GameManager& game = session_.game();
     if (!WaitFor("the level to be built", kLevelBuildFrames, [&] {
-          return game.currentLevel && game.currentLevel.get() != previous && game.isPlaying &&
+          return game.currentLevel && !(game.currentLevel == previous) && game.isPlaying &&
                  session_.controller().isControl;
         }, error)) {
       return false;
     }
     LevelManager& level = *game.currentLevel;
-    previous = &level;
+    previous = game.currentLevel;
     const auto levelIndex = session_.profile().levelNum;
     const std::string name = level.gameObject().name();
     const auto firstFrame = engine.time().frameCount();
@@ -121,6 +125,7 @@ bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
     std::fprintf(out, "%s\n", line.dump().c_str());
     std::fflush(out);
 
+    if (played + 1 == levels) break;  // nothing more to play on to
     // The result panel's button plays on once the panel takes presses.
     auto* group = game.result->GetComponent<CanvasGroup>();
     if (!WaitFor("the result panel", kResultFrames, [&] { return group->interactable; }, error)) {

@@ -89,12 +89,15 @@ void CheckTappable(GameSession& session, std::uint16_t index, const std::string&
   for (std::size_t k = 0; k < game.stepCount; ++k) {
     const GameObject* target = level->findObjs[k].get();
     std::string reason;
+    BestReason best;
     bool found = false;
     for (int step = 0; step <= kSweepSteps && !found; ++step) {
       slider.SetValue(static_cast<float>(step) / kSweepSteps);
       session.Step(2);
       found = target != nullptr && FindTapPoint(session.engine(), *target, &reason).has_value();
+      best.Note(reason);
     }
+    reason = best.reason;
     if (!found) {
       faults.Add(where + ": target " + std::to_string(k) + " '" +
                      (target ? target->path() : std::string("?")) + "'",

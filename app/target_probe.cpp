@@ -16,6 +16,11 @@ std::optional<TapPoint> Refuse(std::string* why, std::string reason) {
 
 }  // namespace
 
+void BestReason::Note(const std::string& why) {
+  // "not active" says least: most targets are inactive at most moments.
+  if (reason.empty() || reason == "not active") reason = why;
+}
+
 std::optional<TapPoint> FindTapPoint(Engine& engine, const GameObject& target, std::string* why) {
   if (!target.activeInHierarchy()) return Refuse(why, "not active");
   const Collider* collider = target.GetComponent<Collider>();

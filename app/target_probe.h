@@ -18,6 +18,12 @@ struct TapPoint {
   Vec2 screen{0.0f};
 };
 
+// Of the reasons a search over many moments met, the one that says most.
+struct BestReason {
+  std::string reason;
+  void Note(const std::string& why);
+};
+
 // The screen point to tap, or nothing with `why` saying what stands in the way.
 std::optional<TapPoint> FindTapPoint(Engine& engine, const GameObject& target, std::string* why);
 

@@ -1,0 +1,90 @@
+// The whole play loop through the player's input path: the bot drags the time
+// slider, taps targets and presses the result panel's button.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "app/autoplay_bot.h"
+#include "app/level_checker.h"
+#include "level/game_manager.h"
+#include "support/game_fixture.h"
+
+namespace ts {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::GameFixture;
+using testing::Sketch;
+using testing::Target;
+
+std::string Captured(const std::function<void(std::FILE*)>& write) {
+  std::FILE* file = std::tmpfile();
+  write(file);
+  std::rewind(file);
+  std::string text;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text.push_back(static_cast<char>(c));
+  std::fclose(file);
+  return text;
+}
+
+std::vector<testing::LevelSketch> TimedLevels() {
+  auto late = Target("Owl", {2, 0, 0});
+  late.activeSpan = std::make_pair(7.0, 9.0);  // only late in the evening
+  auto early = Target("Lark", {-2, 0, 0});
+  early.activeSpan = std::make_pair(0.0, 2.0);
+  return {Sketch("Campsite", {Target("Tent", {0, 0, 0}), late, early}),
+          Sketch("Harbour", {Target("Boat", {0, 0, 2})})};
+}
+
+TEST(Autoplay, PlaysLevelsThroughTheSliderAndTaps) {
+  GameFixture game(TimedLevels());
+  game.Start();
+  AutoplayBot bot(game.session());
+  std::string error;
+  bool played = false;
+  const std::string out = Captured([&](std::FILE* file) { played = bot.Play(2, file, error); });
+  ASSERT_TRUE(played) << error;
+  EXPECT_THAT(out, HasSubstr(R"({"frames":)"));
+  EXPECT_THAT(out, HasSubstr(R"("level":0,"name":"Campsite","record":"00:0)"));
+  EXPECT_THAT(out, HasSubstr(R"("stars":3,"targets":3})"));
+  EXPECT_THAT(out, HasSubstr(R"("level":1,"name":"Harbour")"));
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+TEST(Autoplay, NamesTheTargetItCannotFind) {
+  auto levels = TimedLevels();
+  // The owl sits inside the lark, which can only be found after it.
+  levels[0].targets[1].position = Vec3(-2, 0, 0);
+  levels[0].targets[1].size = 1.0f;
+  levels[0].targets[2].activeSpan.reset();
+  GameFixture game(levels);
+  game.Start();
+  AutoplayBot bot(game.session());
+  std::string error;
+  EXPECT_FALSE(bot.Play(1, std::tmpfile(), error));
+  EXPECT_THAT(error, HasSubstr("level 0 'Campsite': target 1 'Stage/Campsite/Targets/Owl' cannot be "
+                               "tapped at any moment (hidden behind 'Stage/Campsite/Targets/Lark')"));
+}
+
+TEST(LevelChecker, FindsEveryTargetOrSaysWhy) {
+  auto levels = TimedLevels();
+  {
+    GameFixture good(levels);
+    good.Start();
+    good.Step(2);
+    const std::string report = Captured([&](std::FILE* file) { CheckLevels(good.session(), file); });
+    EXPECT_THAT(report, HasSubstr("has 2 levels; the game plays 30 in order"));
+    EXPECT_THAT(report, HasSubstr("2 levels checked, 1 faults"));
+  }
+  levels[1].targets[0].position = Vec3(40, 0, 0);  // far off the screen
+  GameFixture bad(levels);
+  bad.Start();
+  bad.Step(2);
+  const std::string faults = Captured([&](std::FILE* file) { CheckLevels(bad.session(), file); });
+  EXPECT_THAT(faults, HasSubstr("level 1 'Harbour': target 0 'Stage/Harbour/Targets/Boat': cannot "
+                                "be tapped at any moment (off screen)"));
+}
+
+}  // namespace
+}  // namespace ts
