@@ -5,6 +5,10 @@
 function(timeseek_apply_options target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 at -O3 warns falsely about std::string concatenation (its bug 105651).
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(TIMESEEK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -31,6 +31,9 @@ OrderedUpdate::State& OrderedUpdate::GetState() {
     engine.DontDestroyOnLoad(host);
     state.freeList.fill(nullptr);
     state.freeCount = 0;
+    State* owner = &state;
+    engine.AddReleaseListener(
+        [owner](const std::vector<Component*>& released) { ForgetReleased(*owner, released); });
   }
   return state;
 }
@@ -199,26 +202,41 @@ void OrderedUpdate::RunChain(State& state, OrderGroup* head) {
     for (auto i = static_cast<std::ptrdiff_t>(group->callbacks.size()) - 1; i >= 0; --i) {
       if (i >= static_cast<std::ptrdiff_t>(group->callbacks.size())) continue;
       const UpdateCallback& entry = group->callbacks[static_cast<std::size_t>(i)];
-      bool called = false;
-      if (entry.isSet()) {
-        Component* target = entry.target();
+      const bool set = entry.isSet();
+      if (set) {
+        Component* target = entry.target_;
         try {
-          called = entry.TryCall();
+          entry();
         } catch (const std::exception& error) {
-          called = true;
           Engine::Current().ReportError(target, "ordered update", error.what());
         } catch (...) {
-          called = true;
           Engine::Current().ReportError(target, "ordered update", "unknown exception");
         }
       }
       // An unset callback, or one whose component is gone, leaves the list.
-      if (!called && i < static_cast<std::ptrdiff_t>(group->callbacks.size())) {
+      if (!set && i < static_cast<std::ptrdiff_t>(group->callbacks.size())) {
         group->callbacks.erase(group->callbacks.begin() + i);
       }
     }
   }
   if (--state.runDepth == 0) state.dropped.clear();
+}
+
+void OrderedUpdate::ForgetReleased(State& state, const std::vector<Component*>& released) {
+  std::vector<const Component*> gone(released.begin(), released.end());
+  std::sort(gone.begin(), gone.end());
+  for (auto& kind : state.chains) {
+    for (const std::shared_ptr<OrderGroup>& head : kind) {
+      for (OrderGroup* group = head.get(); group != nullptr; group = group->next.get()) {
+        for (UpdateCallback& callback : group->callbacks) {
+          if (callback.target_ != nullptr &&
+              std::binary_search(gone.begin(), gone.end(), callback.target_)) {
+            callback.target_ = nullptr;  // unset: leaves its group on the next pass
+          }
+        }
+      }
+    }
+  }
 }
 
 const OrderGroup* OrderedUpdate::Head(StepKind kind, bool negative) {

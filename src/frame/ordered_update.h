@@ -16,14 +16,60 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/callback.h"
+#include "platform/component.h"
+#include "platform/object_table.h"
+#include <type_traits>
 #include "platform/component.h"
 #include "platform/component_type.h"
 #include "platform/ref.h"
 
 namespace ts {
 
-using UpdateCallback = Callback<>;
+// UpdateCallback: one operation of one component, called once per step.
+// Two callbacks are equal when they name the same component and operation,
+// even when made separately. The dispatcher calls through a plain pointer
+// (a pass is as cheap as a loop over functions) and stays safe because the
+// engine tells it about every component before that component's memory goes:
+// such a callback turns unset and leaves its group on the next pass.
+class UpdateCallback {
+ public:
+  UpdateCallback() = default;
+
+  template <class T>
+    requires std::is_base_of_v<Component, T>
+  static UpdateCallback Bind(T& target, void (T::*operation)()) {
+    UpdateCallback callback;
+    callback.target_ = &target;
+    callback.id_ = target.id();
+    callback.method_ = static_cast<void (Component::*)()>(operation);
+    return callback;
+  }
+
+  // Bound to a component whose memory is still there.
+  bool isSet() const { return target_ != nullptr; }
+  // Bound, but its component is destroyed (or about to be).
+  bool expired() const { return target_ != nullptr && !target_->alive(); }
+  Component* target() const { return expired() ? nullptr : target_; }
+
+  // Calls it unless its component is on its way out; reads nothing of this
+  // callback after the call, so the call may remove the callback itself.
+  void operator()() const {
+    Component* target = target_;
+    if (target == nullptr || !target->alive()) return;
+    auto method = method_;
+    (target->*method)();
+  }
+
+  bool operator==(const UpdateCallback& other) const {
+    return id_ == other.id_ && method_ == other.method_ && (target_ == nullptr) == (other.target_ == nullptr);
+  }
+
+ private:
+  friend class OrderedUpdate;
+  Component* target_ = nullptr;
+  ObjectId id_{};
+  void (Component::*method_)() = nullptr;
+};
 
 // Shared shape of the two host components: each hook calls its action, if set.
 class OrderedUpdateHost : public Component {
@@ -108,6 +154,7 @@ class OrderedUpdate {
                                                     std::int32_t order,
                                                     std::shared_ptr<OrderGroup> head);
   static void ReturnGroup(State& state, std::shared_ptr<OrderGroup> group);
+  static void ForgetReleased(State& state, const std::vector<Component*>& released);
   static void RunChain(State& state, OrderGroup* head);
   static std::function<void()>* HostField(State& state, StepKind kind, bool negative);
 };
