@@ -57,6 +57,9 @@ int RunGame(const CommandLine& options) {
       AutoplayBot bot(game);
       std::string error;
       if (!bot.Play(static_cast<int>(*options.autoplay), stdout, error)) return Fail(error);
+      std::fprintf(stderr, "timeseek: played %lld levels in %llu frames\n",
+                   static_cast<long long>(*options.autoplay),
+                   static_cast<unsigned long long>(game.engine().time().frameCount()));
       return game.engine().log().errorCount() == 0 ? 0 : 1;
     }
 
