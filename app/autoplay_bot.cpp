@@ -116,12 +116,12 @@ bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
     }
     int stars = 0;
     for (const auto& star : game.stars) stars += star && star->activeSelf() ? 1 : 0;
-    nlohmann::json line{{"level", levelIndex},
-                        {"name", name},
-                        {"targets", game.stepCount},
-                        {"frames", engine.time().frameCount() - firstFrame},
-                        {"record", game.record->text},
-                        {"stars", stars}};
+    const nlohmann::ordered_json line{{"level", levelIndex},
+                                      {"name", name},
+                                      {"targets", game.stepCount},
+                                      {"frames", engine.time().frameCount() - firstFrame},
+                                      {"record", game.record->text},
+                                      {"stars", stars}};
     std::fprintf(out, "%s\n", line.dump().c_str());
     std::fflush(out);
 

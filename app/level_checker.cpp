@@ -77,11 +77,12 @@ bool CheckTemplate(const Template& level, const std::string& where, Faults& faul
 void CheckTappable(GameSession& session, std::uint16_t index, const std::string& where,
                    Faults& faults) {
   GameManager& game = session.game();
+  const int errorsBefore = session.engine().log().errorCount();
   session.profile().levelNum = index;
   game.LevelRestart();
   session.Step(3);
   LevelManager* level = game.currentLevel.get();
-  if (level == nullptr || session.engine().log().errorCount() > 0) {
+  if (level == nullptr || session.engine().log().errorCount() > errorsBefore) {
     faults.Add(where, "could not be built (see the errors above)");
     return;
   }
@@ -111,6 +112,7 @@ void CheckTappable(GameSession& session, std::uint16_t index, const std::string&
 int CheckLevels(GameSession& session, std::FILE* out) {
   Faults faults(out);
   Engine& engine = session.engine();
+  session.Step(2);  // the game's own first build
   std::shared_ptr<const LevelData> catalogue;
   try {
     catalogue = engine.resources().Load<LevelData>(LevelData::kPath);

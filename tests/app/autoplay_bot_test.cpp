@@ -45,9 +45,9 @@ TEST(Autoplay, PlaysLevelsThroughTheSliderAndTaps) {
   bool played = false;
   const std::string out = Captured([&](std::FILE* file) { played = bot.Play(2, file, error); });
   ASSERT_TRUE(played) << error;
-  EXPECT_THAT(out, HasSubstr(R"({"frames":)"));
-  EXPECT_THAT(out, HasSubstr(R"("level":0,"name":"Campsite","record":"00:0)"));
-  EXPECT_THAT(out, HasSubstr(R"("stars":3,"targets":3})"));
+  EXPECT_THAT(out, HasSubstr(R"({"level":0,"name":"Campsite","targets":3,"frames":)"));
+  EXPECT_THAT(out, HasSubstr(R"(,"record":"00:0)"));
+  EXPECT_THAT(out, HasSubstr(R"(,"stars":3})"));
   EXPECT_THAT(out, HasSubstr(R"("level":1,"name":"Harbour")"));
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
