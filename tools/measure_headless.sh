@@ -14,9 +14,17 @@ cpu_of() {  # prints user+system seconds of the command, its stderr to $data/err
   awk '{ print $1 + $2 }' "$data/time"
 }
 
-cpu=$(cpu_of "$game" --headless --autoplay 30 --seed 1 --data-dir "$data/a")
-frames=$(sed -n 's/.*played [0-9]* levels in \([0-9]*\) frames.*/\1/p' "$data/err")
-awk -v c="$cpu" -v f="$frames" 'BEGIN { printf "autoplay 30: %d frames, %.2f s CPU, %.2f us per frame\n", f, c, c * 1e6 / f }'
+# Short runs: repeat them so that the clock's 10 ms grain does not matter.
+runs=20
+total=0
+frames=0
+for run in $(seq $runs); do
+  cpu=$(cpu_of "$game" --headless --autoplay 30 --seed "$run" --data-dir "$data/a$run")
+  total=$(awk -v a="$total" -v b="$cpu" 'BEGIN { print a + b }')
+  frames=$((frames + $(sed -n 's/.*played [0-9]* levels in \([0-9]*\) frames.*/\1/p' "$data/err")))
+done
+awk -v c="$total" -v f="$frames" -v r="$runs" \
+  'BEGIN { printf "autoplay 30 (%d runs): %d frames, %.2f s CPU, %.2f us per frame\n", r, f, c, c * 1e6 / f }'
 
-cpu=$(cpu_of "$game" --headless --frames 20000 --data-dir "$data/b")
-awk -v c="$cpu" 'BEGIN { printf "frames 20000: %.2f s CPU, %.2f us per frame\n", c, c * 1e6 / 20000 }'
+cpu=$(cpu_of "$game" --headless --frames 200000 --data-dir "$data/b")
+awk -v c="$cpu" 'BEGIN { printf "frames 200000: %.2f s CPU, %.2f us per frame\n", c, c * 1e6 / 200000 }'

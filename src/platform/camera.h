@@ -27,7 +27,7 @@ namespace ts {
 
 class Engine;
 
-class Camera : public Component {
+class Camera final : public Component {
  public:
   static constexpr std::string_view kTypeName = "Camera";
 

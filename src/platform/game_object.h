@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/component.h"
@@ -53,9 +54,17 @@ class GameObject final : public Object {
   // The first component of type T (or derived from it) that is not destroyed.
   template <class T>
   T* GetComponent() const {
-    for (const auto& component : components_) {
-      if (component->alive()) {
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    if constexpr (std::is_final_v<T>) {
+      // Nothing derives from T: comparing type descriptions is enough.
+      const ComponentType* type = &TypeOf<T>();
+      for (const auto& component : components_) {
+        if (component->type_ == type && component->alive()) return static_cast<T*>(component.get());
+      }
+    } else {
+      for (const auto& component : components_) {
+        if (component->alive()) {
+          if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
       }
     }
     return nullptr;

@@ -29,7 +29,7 @@ struct FieldCodec<MeshShape> {
   static void Read(const nlohmann::json& value, MeshShape& out, const LoadContext& context);
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
  public:
   static constexpr std::string_view kTypeName = "MeshRenderer";
 

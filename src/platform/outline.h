@@ -10,7 +10,7 @@
 
 namespace ts {
 
-class Outline : public Component {
+class Outline final : public Component {
  public:
   static constexpr std::string_view kTypeName = "Outline";
 

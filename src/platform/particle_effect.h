@@ -14,7 +14,7 @@
 
 namespace ts {
 
-class ParticleEffect : public Component {
+class ParticleEffect final : public Component {
  public:
   static constexpr std::string_view kTypeName = "ParticleEffect";
 

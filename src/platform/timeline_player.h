@@ -74,7 +74,7 @@ struct FieldCodec<TimelineTrack> {
   }
 };
 
-class TimelinePlayer : public Component {
+class TimelinePlayer final : public Component {
  public:
   static constexpr std::string_view kTypeName = "TimelinePlayer";
 
