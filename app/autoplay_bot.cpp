@@ -20,6 +20,7 @@ namespace {
 constexpr int kSweepSteps = 40;
 constexpr int kLevelBuildFrames = 10;
 constexpr int kResultFrames = 240;
+constexpr int kPanelFrames = 240;
 
 }  // namespace
 
@@ -87,6 +88,46 @@ bool AutoplayBot::FindTarget(int index, std::string& error) {
   return false;
 }
 
+Vec2 AutoplayBot::CentreOf(const GameObject& object) const {
+  return object.GetComponent<RectTransform>()->screenRect().center();
+}
+
+bool AutoplayBot::DismissPanels(std::string& error) {
+  PlayerSetting& profile = session_.profile();
+  // First run: the terms, accepted with their button.
+  if (GameObject* terms = profile.termsPanel(); terms != nullptr && terms->activeInHierarchy()) {
+    GameObject* accept = nullptr;
+    for (int i = 0; i < terms->transform().childCount(); ++i) {
+      GameObject& child = terms->transform().GetChild(i).gameObject();
+      if (child.name() == "Accept") accept = &child;
+    }
+    if (accept == nullptr) {
+      error = "the terms panel has no Accept button";
+      return false;
+    }
+    Tap(CentreOf(*accept));
+    if (!WaitFor("the terms to close", kPanelFrames, [&] { return profile.termsPanel() == nullptr; },
+                 error)) {
+      return false;
+    }
+  }
+  // The tutorial: its step's button, once it takes presses.
+  CanvasGroup* guide = profile.guidePanel();
+  if (guide == nullptr || !guide->gameObject().activeInHierarchy()) return true;
+  Button* button = nullptr;
+  for (int i = guide->transform().childCount() - 1; i >= 0 && button == nullptr; --i) {
+    GameObject& step = guide->transform().GetChild(i).gameObject();
+    if (step.activeInHierarchy()) button = step.GetComponent<Button>();
+  }
+  if (button == nullptr) return true;
+  if (!WaitFor("the guide's button", kPanelFrames, [&] { return button->IsInteractable(); }, error)) {
+    return false;
+  }
+  Tap(CentreOf(button->gameObject()));
+  return WaitFor("the guide to close", kPanelFrames,
+                 [&] { return !guide->gameObject().activeInHierarchy(); }, error);
+}
+
 bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
   Engine& engine = session_.engine();
   Ref<LevelManager> previous;
@@ -103,8 +144,9 @@ bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
     const auto levelIndex = session_.profile().levelNum;
     const std::string name = level.gameObject().name();
     const auto firstFrame = engine.time().frameCount();
-    for (int k = 0; k < game.stepCount; ++k) {
-      if (!FindTarget(k, error) || engine.log().errorCount() > 0) {
+    if (!DismissPanels(error)) return false;
+    while (game.isPlaying && game.stepIndex < game.stepCount) {
+      if (!FindTarget(game.stepIndex, error) || engine.log().errorCount() > 0) {
         error = "level " + std::to_string(levelIndex) + " '" + name + "': " +
                 (error.empty() ? "the game reported an error" : error);
         return false;

@@ -11,6 +11,10 @@
 #include "platform/math.h"
 
 namespace ts {
+class GameObject;
+}
+
+namespace ts {
 
 class AutoplayBot {
  public:
@@ -27,6 +31,9 @@ class AutoplayBot {
   void DragSliderTo(float value);
   bool WaitFor(const char* what, int frames, const std::function<bool()>& done, std::string& error);
   bool FindTarget(int index, std::string& error);
+  // A new player's terms and tutorial steps, closed as a player would.
+  bool DismissPanels(std::string& error);
+  Vec2 CentreOf(const GameObject& object) const;
 
   GameSession& session_;
 };

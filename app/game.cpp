@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+#include <stdlib.h>
 
 #include "app/autoplay_bot.h"
 #include "app/game_session.h"
@@ -28,6 +33,20 @@ std::filesystem::path AssetsPath(const CommandLine& options) {
   return TIMESEEK_DEFAULT_ASSETS;
 }
 
+// A folder under the system's temporary folder, removed with the object.
+struct ScratchFolder {
+  std::filesystem::path path;
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "timeseek-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "timeseek: %s\n", message.c_str());
   return 1;
@@ -48,10 +67,19 @@ int RunGame(const CommandLine& options) {
   session.offline = options.offline;
   session.trace = options.trace;
 
+  std::unique_ptr<ScratchFolder> scratch;
+  if (options.validateLevels && !options.dataDir) {
+    scratch = std::make_unique<ScratchFolder>();  // the checker never touches the player's profile
+    session.dataPath = scratch->path;
+  }
   try {
     GameSession game(session);
+    if (options.validateLevels) {
+      game.WriteReturningProfile();
+      game.Start();
+      return CheckLevels(game, stdout) == 0 ? 0 : 1;
+    }
     game.Start();
-    if (options.validateLevels) return CheckLevels(game, stdout) == 0 ? 0 : 1;
 
     if (options.autoplay) {
       AutoplayBot bot(game);

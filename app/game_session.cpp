@@ -15,6 +15,7 @@
 #include "platform/trace.h"
 #include "platform/ui/event_system.h"
 #include "profile/player_setting.h"
+#include "profile/save_service.h"
 #include "timeline/timeline_controller.h"
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterControlComponents(registry);
   RegisterTimelineComponents(registry);
   registry.Register<PlayerSetting>();
+  registry.Register<SettingsManager>();
   registry.Register<AdsManager>();
   registry.Register<AudioManager>();
 }
@@ -54,6 +56,12 @@ GameSession::GameSession(const SessionOptions& options) {
 void GameSession::Start() {
   const auto scene = engine_->resources().LoadTemplate(kGameScene);
   engine_->LoadScene(*scene);
+}
+
+void GameSession::WriteReturningProfile() {
+  SaveStore& store = SaveService::Of(*engine_);
+  store.Write("accept", true, PlayerSetting::kPlainFile);
+  store.Write("guide", std::uint8_t{5}, PlayerSetting::kPlainFile);
 }
 
 void GameSession::Step(int frames) {

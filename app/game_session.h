@@ -34,6 +34,9 @@ class GameSession {
 
   // Loads the game scene; throws AssetError naming the file on failure.
   void Start();
+  // Before Start: a profile that has accepted the terms and finished the
+  // tutorial, so that nothing covers the play area (the level checker's).
+  void WriteReturningProfile();
   void Step(int frames = 1);
 
   Engine& engine() { return *engine_; }

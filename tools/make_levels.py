@@ -35,7 +35,7 @@ LEVEL_DIR = os.path.join(ROOT, "assets", "Level")
 CATALOGUE = os.path.join(ROOT, "assets", "LevelData", "LevelDataA.json")
 
 # The screen the levels are laid out for: a 1080 x 1920 portrait phone.
-ASPECT = 1080.0 / 1920.0
+WIDTH_PER_HEIGHT = 1080.0 / 1920.0
 # The interface covers the top of the screen (step counter, target picture,
 # skip and restart buttons) down to 310 px, and the bottom (time slider and its
 # popup) up to 360 px. Targets must show between the two, in normalised device
@@ -45,7 +45,7 @@ SCREEN_BOTTOM = -1.0 + 2.0 * 360.0 / 1920.0
 SCREEN_SIDE = 0.97            # footprint within 3 % of the screen's side edges
 NEAR_PLANE = 0.3
 MIN_ACROSS = 1.2              # world units, each way on screen
-WIDEST_ORTHO = 14.0           # a perspective target is at least as big as MIN_ACROSS here
+WIDEST_ORTHO = 14.0           # with a field-of-view camera, targets look at least MIN_ACROSS big in this view
 MESHES = ("box", "sphere", "cylinder", "cone", "plane", "torus")
 STANDARD_RIG = dict(camPos=(0, 20, -20), camRot=(45, 0, 0))
 CHECK_STEP = 0.25             # seconds between checked moments inside a find window
@@ -373,18 +373,18 @@ class View:
 
     def ndc(self, c):
         if self.ortho:
-            return (c[0] / (self.size * ASPECT), c[1] / self.size)
-        return (c[0] / (c[2] * self.tan * ASPECT), c[1] / (c[2] * self.tan))
+            return (c[0] / (self.size * WIDTH_PER_HEIGHT), c[1] / self.size)
+        return (c[0] / (c[2] * self.tan * WIDTH_PER_HEIGHT), c[1] / (c[2] * self.tan))
 
     def half_height_at(self, depth):
         return self.size if self.ortho else depth * self.tan
 
     def ray(self, x, y):
         if self.ortho:
-            o = v_add(self.origin, v_add(v_scale(self.right, x * self.size * ASPECT),
+            o = v_add(self.origin, v_add(v_scale(self.right, x * self.size * WIDTH_PER_HEIGHT),
                                          v_scale(self.up, y * self.size)))
             return o, self.forward
-        d = v_add(self.forward, v_add(v_scale(self.right, x * self.tan * ASPECT),
+        d = v_add(self.forward, v_add(v_scale(self.right, x * self.tan * WIDTH_PER_HEIGHT),
                                       v_scale(self.up, y * self.tan)))
         return self.origin, d
 
@@ -678,11 +678,11 @@ def moment_problem(level, view, target, states, blockers):
     centre_cam = view.camera_space(collider_centre(state, target.collider))
     cx, cy = view.ndc(centre_cam)
     half_h = view.half_height_at(centre_cam[2])
-    half_w = half_h * ASPECT
+    half_w = half_h * WIDTH_PER_HEIGHT
     width, height = (max(xs) - min(xs)) * half_w, (max(ys) - min(ys)) * half_h
     if width < MIN_ACROSS or height < MIN_ACROSS:
         return f"only {width:.2f} x {height:.2f} across"
-    if not view.ortho and ((max(xs) - min(xs)) * WIDEST_ORTHO * ASPECT < MIN_ACROSS or
+    if not view.ortho and ((max(xs) - min(xs)) * WIDEST_ORTHO * WIDTH_PER_HEIGHT < MIN_ACROSS or
                            (max(ys) - min(ys)) * WIDEST_ORTHO < MIN_ACROSS):
         return "too small on screen"
     if abs(cx) > 1.0 - 1.0 / half_w:
@@ -746,7 +746,7 @@ def vec(values):
 
 
 def node_json(level, node, t0):
-    pos, rot_q, scale, color, active = level.local_at(node, 0.0)
+    pos, _rotation, scale, color, active = level.local_at(node, 0.0)
     out = {"name": node.name}
     if node.tag:
         out["tag"] = node.tag
@@ -1040,11 +1040,11 @@ def farmyard_day(seed):
     """The hen lays an egg at noon; the cat naps on the barn roof in the afternoon."""
     L = Level("FarmyardDay", 20, view=12, seed=seed)
     d = L.duration
-    ground, sky = stage(L, GRASS)
+    _ground, sky = stage(L, GRASS)
     L.tint(sky, [(0, 0.95, 0.8, 0.6, 1), (10, 0.55, 0.78, 0.98, 1), (d, 0.95, 0.7, 0.45, 1)])
     barn = house(L, None, "Barn", -3, 4.2, 4.2, 3.6, 3.4, rgba(0.75, 0.2, 0.15), rgba(0.35, 0.3, 0.3))
     L.o(barn, "Door", "box", (0, 1.1, -1.81), (1.6, 2.2, 0.05), WHITE)
-    coop = house(L, None, "HenHouse", 3.2, 2.6, 2.4, 2.0, 1.6, rgba(0.85, 0.7, 0.45), RED)
+    house(L, None, "HenHouse", 3.2, 2.6, 2.4, 2.0, 1.6, rgba(0.85, 0.7, 0.45), RED)
     hen = L.group(None, "Hen", (3.9, 0, 0.9))
     L.o(hen, "Body", "sphere", (0, 0.45, 0), (0.8, 0.7, 0.9), WHITE)
     L.o(hen, "Comb", "box", (0, 0.85, -0.3), (0.1, 0.2, 0.25), RED)
@@ -1093,7 +1093,7 @@ def bakery(seed):
     L.move(baker, [(0, -3.8, 0, 3.0), (6, 0.5, 0, 3.0), (12, -2.0, 0, 3.0), (d, -3.8, 0, 3.0)])
     L.o(None, "Tray", "box", (-1.6, 1.35, 0.4), (2.2, 0.1, 1.6), rgba(0.5, 0.5, 0.52))
 
-    pretzel = L.target("Pretzel", "torus", (-4.0, 1.6, 0.2), (1.6, 1.6, 1.6), rgba(0.75, 0.45, 0.2))
+    L.target("Pretzel", "torus", (-4.0, 1.6, 0.2), (1.6, 1.6, 1.6), rgba(0.75, 0.45, 0.2))
     loaf = L.target("Loaf", "box", (-1.6, 1.55, 0.4), (1.2, 0.5, 0.9), rgba(0.96, 0.9, 0.75),
                     find=[(7.5, d)])
     L.size(loaf, [(0, 1.2, 0.5, 0.9), (4, 1.6, 1.0, 1.2), (d, 1.6, 1.0, 1.2)])
@@ -1124,7 +1124,7 @@ def building_site(seed):
     L.o(crane, "Mast", "box", (0, 4.5, 0), (0.6, 9, 0.6), YELLOW)
     L.o(crane, "Jib", "box", (3.0, 8.8, 0), (7.5, 0.4, 0.4), YELLOW)
     L.o(None, "Bricks", "box", (-3.8, 0.4, -3.6), (1.6, 0.8, 1.0), rgba(0.75, 0.35, 0.25))
-    pallet = L.o(None, "Pallet", "box", (3.6, 0.25, -1.8), (1.8, 0.5, 1.4), WOOD)
+    L.o(None, "Pallet", "box", (3.6, 0.25, -1.8), (1.8, 0.5, 1.4), WOOD)
     barrow = L.group(None, "Wheelbarrow", (-4, 0, -6))
     L.o(barrow, "Tub", "box", (0, 0.6, 0), (1.2, 0.5, 0.8), rgba(0.3, 0.5, 0.8))
     L.o(barrow, "Wheel", "cylinder", (0.75, 0.3, 0), (0.5, 0.15, 0.5), BLACK, (0, 0, 90))
@@ -1174,7 +1174,7 @@ def orchard_seasons(seed):
     for x, y, z in ((3.2, 2.7, 2.4), (4.3, 3.6, 2.7), (-4.2, 3.0, 3.1), (-0.5, 3.2, 5.0)):
         L.o(greens, "Apple", "sphere", (x, y, z), (0.8, 0.8, 0.8), rgba(0.55, 0.8, 0.25))
     L.o(None, "Ladder", "box", (-1.6, 1.6, 3.0), (0.8, 3.2, 0.15), WOOD, (-20, 0, 10))
-    basket = L.o(None, "Basket", "cylinder", (1.5, 0.4, -3.5), (1.2, 0.8, 1.2), rgba(0.7, 0.5, 0.25))
+    L.o(None, "Basket", "cylinder", (1.5, 0.4, -3.5), (1.2, 0.8, 1.2), rgba(0.7, 0.5, 0.25))
 
     blossom = L.target("Blossom", "sphere", (-3.0, 2.9, 2.9), (1.3, 1.3, 1.3), rgba(1, 0.9, 0.95))
     L.show(blossom, [(0, 8)])
@@ -1209,7 +1209,7 @@ def train_station(seed):
     L.move(train, [(0, -16, 0, 0), (6, -2.5, 0, 0), (8, 0, 0, 0), (20, 0, 0, 0), (24, 4, 0, 0), (28, 18, 0, 0),
                    (d, 18, 0, 0)])
     for x in (0, -4.4):
-        car = L.o(train, "Carriage", "box", (x, 1.35, 3.5), (4, 2.1, 2), rgba(0.2, 0.45, 0.7))
+        L.o(train, "Carriage", "box", (x, 1.35, 3.5), (4, 2.1, 2), rgba(0.2, 0.45, 0.7))
         L.o(train, "Windows", "box", (x, 1.75, 2.49), (3.2, 0.6, 0.02), rgba(0.8, 0.9, 1))
         opened = L.o(train, "Doorway", "box", (x, 1.2, 2.48), (0.9, 1.6, 0.02), BLACK)
         L.show(opened, [(10, 18)])
@@ -1360,7 +1360,7 @@ def rocket_launch(seed):
         lamp = L.o(panel, "RedLamp", "sphere", (-0.9 + 0.6 * i, 1.55, -0.2), (0.4, 0.4, 0.4), rgba(0.35, 0.1, 0.1))
         L.tint(lamp, [(0, 0.35, 0.1, 0.1, 1), (2 + 1.5 * i, 0.35, 0.1, 0.1, 1), (2 + 1.5 * i, 1, 0.15, 0.1, 1),
                       (10, 1, 0.15, 0.1, 1), (10, 0.35, 0.1, 0.1, 1), (d, 0.35, 0.1, 0.1, 1)])
-    pole = L.o(None, "FlagPole", "cylinder", (4.3, 2.0, -3), (0.12, 4.0, 0.12), WHITE)
+    L.o(None, "FlagPole", "cylinder", (4.3, 2.0, -3), (0.12, 4.0, 0.12), WHITE)
 
     truck = L.target("FuelTruck", "box", (2.4, 0.85, -0.5), (2.6, 1.5, 1.5), rgba(0.9, 0.9, 0.3), find=[(0, 4)])
     L.o(truck, "Tank", "cylinder", (0.15, 0.1, 0), (0.5, 0.7, 0.8), WHITE, (0, 0, 90))
@@ -1395,7 +1395,7 @@ def beach_tide(seed):
     sea = L.o(None, "Sea", "box", (0, -0.1, 8), (15, 2, 16), rgba(0.2, 0.55, 0.8))
     L.move(sea, [(0, 0, -0.1, 8), (6, 0, -0.1, 8), (12, 0, -0.5, 15), (20, 0, -0.5, 15), (26, 0, -0.1, 8),
                  (d, 0, -0.1, 8)])
-    foam = L.o(sea, "Foam", "box", (0, 0.5, -0.5), (1.0, 0.02, 0.04), WHITE)
+    L.o(sea, "Foam", "box", (0, 0.5, -0.5), (1.0, 0.02, 0.04), WHITE)
     L.o(None, "Towel", "box", (-2.5, 0.03, -6), (2.0, 0.05, 3.0), rgba(0.3, 0.6, 0.9))
     L.o(None, "Pole", "cylinder", (3.8, 1.5, -3.0), (0.12, 3.0, 0.12), WHITE)
     L.o(None, "Umbrella", "cone", (3.8, 3.2, -3.0), (3.0, 0.9, 3.0), rgba(0.95, 0.4, 0.4))
@@ -1485,7 +1485,7 @@ def garden_growth(seed):
     """A seed sprouts into a sunflower whose head turns after the sun."""
     L = Level("GardenGrowth", 24, view=12, seed=seed)
     d = L.duration
-    ground, sky = stage(L, GRASS)
+    _ground, sky = stage(L, GRASS)
     L.tint(sky, [(0, 0.9, 0.75, 0.6, 1), (12, 0.55, 0.8, 1, 1), (d, 0.95, 0.65, 0.45, 1)])
     sun = L.o(None, "Sun", "sphere", (-6, 2, 10), (2, 2, 0.3), YELLOW)
     L.move(sun, [(0, -6, 1.5, 10), (12, 0, 8, 10), (d, 6, 1.5, 10)])
@@ -1557,7 +1557,7 @@ def kitchen_meal(seed):
     L.part(whisk, "Handle", "cylinder", (0, -1.3, 0), (0.2, 1.2, 0.2), rgba(0.8, 0.3, 0.3))
     L.show(whisk, [(0, 9)])
     spin(L, whisk, d, 6, axis=1, end=9, base=(180, 0, 0))
-    mitt = L.target("OvenMitt", "box", (4.2, 1.22, -1.5), (1.4, 0.4, 1.6), RED, (0, 20, 0))
+    L.target("OvenMitt", "box", (4.2, 1.22, -1.5), (1.4, 0.4, 1.6), RED, (0, 20, 0))
     flame = L.target("Flame", "cone", (1.2, 4.15, 1.8), (1.2, 1.4, 1.2), ORANGE)
     L.show(flame, [(14, 20)])
     teapot = L.target("Teapot", "sphere", (4.0, 1.75, 3.4), (1.6, 1.4, 1.6), rgba(0.35, 0.6, 0.55))
@@ -1576,7 +1576,7 @@ def volcano_island(seed):
     """Smoke, an eruption, and a lava flow that cools into new rock on the shore."""
     L = Level("VolcanoIsland", 30, view=13, seed=seed)
     d = L.duration
-    ground, sky = stage(L, rgba(0.2, 0.5, 0.75))
+    _ground, sky = stage(L, rgba(0.2, 0.5, 0.75))
     L.tint(sky, [(0, 0.6, 0.8, 0.95, 1), (10, 0.7, 0.6, 0.55, 1), (18, 0.55, 0.45, 0.45, 1), (d, 0.6, 0.78, 0.92, 1)])
     L.o(None, "Island", "cylinder", (0, 0, 2), (12, 1, 11), SAND)
     L.o(None, "Volcano", "cone", (0, 3.0, 4.5), (7, 5, 7), rgba(0.45, 0.35, 0.3))
@@ -1706,7 +1706,7 @@ def clock_tower(seed):
         t += 1.5
     swing.append((d, 0, 0, 0))
     L.turn(bell, swing)
-    lamp = L.target("Lamp", "sphere", (4.0, 3.6, -3.0), (1.3, 1.3, 1.3), rgba(1, 0.9, 0.5))
+    L.target("Lamp", "sphere", (4.0, 3.6, -3.0), (1.3, 1.3, 1.3), rgba(1, 0.9, 0.5))
     cat = L.target("Cat", "sphere", (-5, 1.5, -5.2), (1.4, 1.0, 1.2), rgba(0.9, 0.55, 0.2))
     for x in (-0.25, 0.25):
         L.o(cat, "Ear", "cone", (x, 0.5, -0.25), (0.2, 0.35, 0.2), rgba(0.9, 0.55, 0.2))
@@ -1790,7 +1790,7 @@ def pond_life(seed):
     duck = L.target("Duck", "sphere", (-3.5, 0.65, 5.6), (1.5, 1.1, 1.3), WHITE)
     L.part(duck, "Beak", "cone", (0.8, 0.2, 0), (0.3, 0.4, 0.3), ORANGE, (0, 0, -90))
     L.move(duck, [(0, -3.5, 0.65, 5.6), (15, 3.2, 0.65, 5.8), (d, -3.5, 0.65, 5.6)])
-    lily = L.target("LilyFlower", "cone", (-3.8, 0.75, -0.5), (1.3, 1.1, 1.3), rgba(1, 0.6, 0.8))
+    L.target("LilyFlower", "cone", (-3.8, 0.75, -0.5), (1.3, 1.1, 1.3), rgba(1, 0.6, 0.8))
     return L
 
 
@@ -1806,7 +1806,7 @@ def ski_slope(seed):
         L.o(None, "Cable", "cylinder", (x, 2.6 + ys(0), 0), (0.05, 8.7, 0.05), BLACK, (68, 0, 0))
     for z in (-4.2, 4.2):
         L.o(None, "LiftTower", "box", (-4.5, ys(z) + 1.4, z + 0.2), (0.3, 2.8, 0.3), rgba(0.4, 0.4, 0.45))
-    lodge = house(L, None, "Lodge", -3.8, -9.5, 3.6, 2.2, 2.0, DARKWOOD, rgba(0.9, 0.9, 0.95))
+    house(L, None, "Lodge", -3.8, -9.5, 3.6, 2.2, 2.0, DARKWOOD, rgba(0.9, 0.9, 0.95))
     L.o(None, "Table", "box", (2.0, 0.5, -6.5), (2.2, 1.0, 1.4), WOOD)
     for x, z in ((5.6, 1.0), (5.2, 5.5), (-6.2, 6.0), (6.0, -2.5)):
         g = L.group(None, "Pine", (x, ys(z), z))
@@ -1855,7 +1855,7 @@ def market_square(seed):
     """The stalls open, fill with fruit and cheese and fish, empty and close at dusk."""
     L = Level("MarketSquare", 30, view=12, seed=seed)
     d = L.duration
-    ground, sky = stage(L, rgba(0.75, 0.7, 0.62))
+    _ground, sky = stage(L, rgba(0.75, 0.7, 0.62))
     L.tint(sky, [(0, 0.85, 0.8, 0.7, 1), (8, 0.6, 0.8, 0.98, 1), (22, 0.6, 0.8, 0.98, 1), (d, 0.85, 0.5, 0.4, 1)])
     fountain = L.group(None, "Fountain", (0, 0, 6.8))
     L.o(fountain, "Basin", "cylinder", (0, 0.3, 0), (3, 0.6, 3), STONE)
@@ -1936,7 +1936,7 @@ def castle_siege(seed):
         a = 2 * math.pi * i / 6
         loop.append((d * i / 12, round(-3.5 + 1.2 * math.sin(a), 3), round(5.3 + 0.7 * math.sin(2 * a), 3), -3.0))
     L.move(kite, loop)
-    plank = L.target("Drawbridge", "box", (0, 0, -1.8), (2.4, 0.3, 3.6), rgba(0.5, 0.33, 0.18), parent=bridge,
+    L.target("Drawbridge", "box", (0, 0, -1.8), (2.4, 0.3, 3.6), rgba(0.5, 0.33, 0.18), parent=bridge,
                      find=[(9, 13.5), (20, d)])
     cart = L.target("Cart", "box", (-1.2, 1.0, -7.0), (1.6, 1.0, 1.4), rgba(0.7, 0.5, 0.25), find=[(10, 16)])
     for x in (-0.5, 0.5):
@@ -1959,7 +1959,7 @@ def desert_oasis(seed):
     """A camel caravan arrives to drink at the oasis while a mirage shimmers on the horizon."""
     L = Level("DesertOasis", 30, view=12, light_rot=(60, -20, 0), seed=seed)
     d = L.duration
-    ground, sky = stage(L, SAND)
+    _ground, sky = stage(L, SAND)
     L.tint(sky, [(0, 0.95, 0.8, 0.6, 1), (10, 0.6, 0.8, 0.98, 1), (22, 0.6, 0.8, 0.98, 1), (d, 0.95, 0.6, 0.4, 1)])
     for x, z, w in ((-4, 8.5, 7), (3.5, 9.0, 8), (0, 9.6, 6)):
         L.o(None, "Dune", "sphere", (x, 0, z), (w, 2.4, 3), rgba(0.9, 0.78, 0.5))
@@ -1970,7 +1970,7 @@ def desert_oasis(seed):
         L.o(palm, "Fronds", "sphere", (0.15, 3.3, 0), (2.4, 0.6, 2.4), GREEN)
     L.o(None, "Rock", "sphere", (-3.5, 0.3, -4.0), (2.2, 1.0, 1.8), rgba(0.7, 0.55, 0.4))
     caravan = []
-    for i, offset in enumerate((3.2, 6.4)):
+    for offset in (3.2, 6.4):
         camel = L.group(None, "Camel", (9 + offset, 0, -1.5))
         L.o(camel, "Body", "box", (0, 1.8, 0), (2.2, 1.2, 1.0), rgba(0.8, 0.6, 0.35))
         L.o(camel, "Hump", "sphere", (0, 2.6, 0), (1.0, 0.8, 0.8), rgba(0.8, 0.6, 0.35))
@@ -2009,7 +2009,7 @@ def lighthouse_storm(seed):
     """A storm: waves rise, lightning strikes twice, and a boat runs for the harbour."""
     L = Level("LighthouseStorm", 30, view=13, light_rot=(30, 50, 0), seed=seed)
     d = L.duration
-    ground, sky = stage(L, rgba(0.15, 0.3, 0.45), rgba(0.3, 0.32, 0.4))
+    _ground, sky = stage(L, rgba(0.15, 0.3, 0.45), rgba(0.3, 0.32, 0.4))
     L.tint(sky, [(0, 0.45, 0.5, 0.6, 1), (10, 0.25, 0.27, 0.35, 1), (d, 0.2, 0.22, 0.3, 1)])
     L.o(None, "Quay", "box", (0, 0.3, -8.5), (15, 1.2, 11), STONE)
     L.o(None, "Breakwater", "box", (-3.0, 0.5, 3.2), (9, 1.2, 1.2), rgba(0.45, 0.45, 0.48))
@@ -2040,7 +2040,7 @@ def lighthouse_storm(seed):
     for x in (-2.0, 0.8):
         L.o(None, "Bollard", "cylinder", (x, 1.2, -3.4), (0.5, 0.6, 0.5), BLACK)
 
-    buoy = L.target("Lifebuoy", "torus", (3.2, 2.1, -4.0), (1.6, 1.6, 1.6), rgba(1, 0.5, 0.2), (-45, 0, 0))
+    L.target("Lifebuoy", "torus", (3.2, 2.1, -4.0), (1.6, 1.6, 1.6), rgba(1, 0.5, 0.2), (-45, 0, 0))
     L.o(None, "BuoyPost", "cylinder", (3.2, 1.2, -3.5), (0.2, 1.8, 0.2), WOOD)
     anchor = L.target("Anchor", "box", (4.5, 1.7, -6.8), (1.3, 1.6, 0.4), rgba(0.25, 0.25, 0.3))
     L.part(anchor, "Ring", "torus", (0, 0.95, 0), (0.6, 0.6, 0.6), rgba(0.25, 0.25, 0.3), (90, 0, 0))
@@ -2096,7 +2096,7 @@ def museum_night(seed):
     L.part(painting, "Sun", "sphere", (0.5, 0.4, -0.06), (0.5, 0.5, 0.02), YELLOW)
     skull = L.target("Skull", "box", (3.8, 1.6, 2.5), (2.2, 1.2, 1.4), rgba(0.9, 0.88, 0.8))
     L.part(skull, "Jaw", "box", (-0.3, -0.45, -0.5), (1.4, 0.3, 0.4), rgba(0.9, 0.88, 0.8))
-    mask = L.target("Mask", "box", (3.2, 1.5, -2.5), (1.3, 1.5, 0.3), rgba(0.9, 0.75, 0.2), (45, 0, 0))
+    L.target("Mask", "box", (3.2, 1.5, -2.5), (1.3, 1.5, 0.3), rgba(0.9, 0.75, 0.2), (45, 0, 0))
     crown = L.target("Crown", "cylinder", (-3.0, 1.3, -2.5), (1.4, 0.8, 1.4), rgba(0.95, 0.8, 0.2))
     L.part(crown, "Jewel", "sphere", (0, 0, -0.7), (0.3, 0.3, 0.1), RED)
     guard = L.target("Guard", "cylinder", (-5.0, 0.9, -0.8), (1.3, 1.8, 1.3), rgba(0.15, 0.2, 0.4))
@@ -2222,7 +2222,7 @@ def ice_rink(seed):
     L.o(None, "Stand", "box", (4.4, 0.6, -8.6), (2.4, 1.2, 1.2), WOOD)
     L.o(None, "Plinth", "box", (-4.0, 0.5, -8.2), (1.2, 1.0, 1.2), WHITE)
     centre, radius, speed = (0, 0.95, 1.0), 3.0, 24.0   # degrees per second
-    for i, (phase, colour) in enumerate(((147, rgba(0.3, 0.5, 0.9)), (267, rgba(0.2, 0.7, 0.4)))):
+    for phase, colour in ((147, rgba(0.3, 0.5, 0.9)), (267, rgba(0.2, 0.7, 0.4))):
         skater = person(L, None, "Skater", (0, 0, 0), colour, height=1.8)
         keys = circle_keys(centre, radius, 0, d, turns=speed * d / 360, phase=math.radians(phase), y=0.2)
         L.move(skater, keys)
@@ -2296,7 +2296,7 @@ def fairground(seed):
     L.o(stall, "Counter", "box", (0, 0.6, 0.3), (2.0, 1.2, 1.0), rgba(0.95, 0.6, 0.75))
     L.o(None, "Basin", "cylinder", (1.2, 0.25, -3.8), (3.4, 0.5, 3.4), rgba(0.3, 0.55, 0.9))
     L.o(None, "PopcornCart", "box", (-1.5, 0.3, -3.5), (1.6, 0.6, 1.2), RED)
-    kid = person(L, None, "Child", (2.6, 0, -1.3), rgba(0.3, 0.6, 0.9), height=1.2)
+    person(L, None, "Child", (2.6, 0, -1.3), rgba(0.3, 0.6, 0.9), height=1.2)
 
     floss = L.target("CandyFloss", "sphere", (-4.2, 1.9, -2.5), (1.4, 1.4, 1.4), rgba(1, 0.7, 0.85))
     L.part(floss, "Stick", "cylinder", (0, -0.7, 0), (0.08, 0.6, 0.08), WHITE)
@@ -2388,7 +2388,7 @@ def workshop(seed):
     L.o(clock, "Case", "box", (0, 3.8, 0), (2.0, 2.4, 0.8), DARKWOOD)
     L.o(clock, "Face", "cylinder", (0, 3.5, -0.41), (1.2, 0.05, 1.2), WHITE, (-90, 0, 0))
     L.o(clock, "Roof", "box", (0, 5.1, 0), (1.6, 1.6, 0.9), DARKWOOD, (0, 0, 45))
-    stool = L.o(None, "Stool", "cylinder", (4.2, 0.5, -2.6), (1.6, 1.0, 1.6), WOOD)
+    L.o(None, "Stool", "cylinder", (4.2, 0.5, -2.6), (1.6, 1.0, 1.6), WOOD)
     L.o(None, "Shelf", "box", (-1.5, 4.2, 5.4), (4.0, 0.2, 0.6), WOOD)
     for i in range(3):
         L.o(None, "Jar", "cylinder", (-2.8 + 1.3 * i, 4.7, 5.4), (0.6, 0.8, 0.6), rgba(0.8, 0.9, 0.95, 0.8))
@@ -2421,7 +2421,7 @@ def workshop(seed):
     L.move(cat, [(0, 4.2, 1.5, -2.6), (20, 4.2, 1.5, -2.6), (21, 3.0, 0.5, -3.2), (26, -3.5, 0.5, -3.2),
                  (d, -3.5, 0.5, -3.2)])
     candle = L.target("Candle", "cylinder", (2.9, 2.8, 3.3), (1.2, 1.6, 1.2), rgba(0.95, 0.92, 0.8))
-    flame = L.o(candle, "Flame", "cone", (0, 0.7, 0), (0.3, 0.3, 0.3), ORANGE)
+    L.o(candle, "Flame", "cone", (0, 0.7, 0), (0.3, 0.3, 0.3), ORANGE)
     L.size(candle, [(0, 1.2, 1.6, 1.2), (d, 1.2, 0.6, 1.2)])
     L.move(candle, [(0, 2.9, 2.8, 3.3), (d, 2.9, 2.3, 3.3)])
     hg = L.target("Hourglass", "cylinder", (0.8, 3.8, 1.5), (0.5, 0.3, 0.5), rgba(0.75, 0.9, 1, 0.9),

@@ -11,6 +11,7 @@ packages=(
   pkg-config
   clang-format
   nlohmann-json3-dev
+  libssl-dev
   libglm-dev
   libgtest-dev
   libgmock-dev

@@ -1,12 +1,156 @@
 #include "profile/player_setting.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "ads/ads_service.h"
+#include "control/player_controller.h"
+#include "frame/application_background_observer.h"
+#include "platform/audio_listener.h"
 #include "platform/engine.h"
 #include "platform/random.h"
+#include "platform/trace.h"
+#include "platform/tween.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_tweens.h"
+#include "profile/save_service.h"
 
 namespace ts {
+namespace {
+
+constexpr std::uint8_t kGuideStepLimit = 2;
+constexpr std::uint16_t kGuideEndLevel = 2;
+constexpr std::uint8_t kGuideFinished = 5;
+constexpr std::int32_t kCoinCap = 2'140'000'000;
+constexpr int kPulseTweenId = 0;
+constexpr Vec2 kPulseStartSize{100.0f, 80.0f};
+constexpr Vec2 kPulseEndSize{300.0f, 80.0f};
+constexpr float kPulseSeconds = 1.0f;
+constexpr float kGuideButtonDelay = 2.0f;
+constexpr float kGuideFadeSeconds = 1.0f;
+constexpr float kRestoreControlDelay = 0.5f;
+
+PlayerController& Controller(const GameObject& object) {
+  auto* controller = object.GetComponent<PlayerController>();
+  if (controller == nullptr) throw std::runtime_error("'" + object.path() + "' has no PlayerController");
+  return *controller;
+}
+
+// The step child of the guide panel with that index, or null.
+GameObject* GuideStep(CanvasGroup& panel, int index) {
+  Transform& transform = panel.transform();
+  if (index < 0 || index >= transform.childCount()) return nullptr;
+  return &transform.GetChild(index).gameObject();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- save store
+
+void PlayerSetting::SetAside(const char* file, const std::string& reason) {
+  SaveStore& store = SaveService::Of(engine());
+  std::string message = "save file '" + store.PathOf(file).string() + "' cannot be used (" + reason + ")";
+  try {
+    if (auto kept = store.QuarantineDamaged(file)) message += "; kept it as '" + kept->string() + "'";
+  } catch (const std::exception& error) {
+    message += std::string("; could not move it aside either: ") + error.what();
+  }
+  message += "; that part of the profile starts afresh";
+  engine().log().Warning(message);
+  Trace::Of(engine()).Emit("save file set aside", {{"file", file}});
+}
+
+bool PlayerSetting::Has(const char* key, const char* file, const ProfileSettings* settings) {
+  try {
+    return SaveService::Of(engine()).Contains(key, file, settings);
+  } catch (const SaveError& error) {
+    SetAside(file, error.what());
+    return false;
+  }
+}
+
+template <SaveValue T>
+bool PlayerSetting::TryRead(const char* key, const char* file, const ProfileSettings* settings,
+                            T& out) {
+  try {
+    out = SaveService::Of(engine()).Read<T>(key, file, settings);
+    return true;
+  } catch (const SaveError& error) {
+    SetAside(file, error.what());
+    return false;
+  }
+}
+
+template <SaveValue T>
+void PlayerSetting::Save(const char* key, const T& value, const char* file,
+                         const ProfileSettings* settings) {
+  SaveService::Of(engine()).Write(key, value, file, settings);
+  nlohmann::json event{{"file", file}, {"key", key}};
+  if (settings == nullptr) {  // values of the encrypted file never go out
+    if constexpr (std::is_same_v<T, SaveDateTime>) {
+      event["value"] = value.ticks;
+    } else {
+      event["value"] = value;
+    }
+  }
+  Trace::Of(engine()).Emit("save", std::move(event));
+}
+
+// ---------------------------------------------------------------- profile load
+
+void PlayerSetting::Awake() {
+  settings_ = *engine().resources().Load<GameSettings>(GameSettings::kPath);
+  pass = ProfileSettings{ProfileSettings::Encryption::kAes, settings_.savePassword};
+
+  std::uint16_t level = 0;
+  if (Has("level", kSecretFile, &pass) && TryRead("level", kSecretFile, &pass, level)) {
+    levelNum = level;
+  } else {
+    Save("level", levelNum, kSecretFile, &pass);
+  }
+  bool flag = false;
+  if (Has("random", kPlainFile, nullptr) && TryRead("random", kPlainFile, nullptr, flag)) {
+    isRandom = flag;
+  } else {
+    isRandom = false;
+    Save("random", false, kPlainFile, nullptr);
+  }
+  if (Has("accept", kPlainFile, nullptr) && TryRead("accept", kPlainFile, nullptr, flag)) {
+    isAccept = flag;
+  } else {
+    isAccept = false;
+    Save("accept", false, kPlainFile, nullptr);
+  }
+  if (isAccept) {
+    engine().Destroy(*terms);
+  } else {
+    terms->SetActive(true);
+  }
+  std::uint8_t step = 0;
+  if (Has("guide", kPlainFile, nullptr) && TryRead("guide", kPlainFile, nullptr, step)) {
+    guideNum = step;
+  } else {
+    Save("guide", guideNum, kPlainFile, nullptr);
+  }
+  if (guideNum < 3) {
+    StartGuide();
+  } else {
+    engine().Destroy(guide->gameObject());
+  }
+  ApplicationBackgroundObserver* observer = ApplicationBackgroundObserver::Instance();
+  if (observer == nullptr) throw std::runtime_error("the background observer was not set up");
+  observer->ChangedBackgroundStatus.Subscribe(
+      ApplicationBackgroundObserver::Handler::Bind(*this, &PlayerSetting::OnBackgroundChanged));
+}
+
+// ---------------------------------------------------------------- progression
 
 void PlayerSetting::SaveLevel() {
-  if (guideNum <= 2) guideNum = levelNum == 2 ? 5 : static_cast<std::uint8_t>(guideNum + 1);
+  if (guideNum <= kGuideStepLimit) {
+    guideNum = levelNum == kGuideEndLevel ? kGuideFinished : static_cast<std::uint8_t>(guideNum + 1);
+    Save("guide", guideNum, kPlainFile, nullptr);
+  }
   const std::uint16_t previous = levelNum;
   Random& random = Random::Of(engine());
   if (isRandom) {
@@ -18,6 +162,152 @@ void PlayerSetting::SaveLevel() {
   } else {
     levelNum = static_cast<std::uint16_t>(random.Range(0, kRandomLevelCount));
     isRandom = true;
+    Save("random", true, kPlainFile, nullptr);
+  }
+  Save("level", levelNum, kSecretFile, &pass);
+}
+
+void PlayerSetting::SaveCoin(std::int32_t amount) {
+  if (coin > kCoinCap) return;
+  // Past the 32-bit range the count stops at its end instead of wrapping.
+  const std::int64_t sum = static_cast<std::int64_t>(coin) + amount;
+  coin = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+  Save("coin", coin, kSecretFile, &pass);
+}
+
+void PlayerSetting::SavePlayerLv(std::int32_t delta) {
+  const std::int64_t sum = static_cast<std::int64_t>(playerLv) + delta;
+  playerLv = static_cast<std::uint8_t>(std::clamp<std::int64_t>(sum, 1, 36));
+  Save("lv", playerLv, kPlainFile, nullptr);
+}
+
+void PlayerSetting::SaveLanguage(std::int32_t languageId) {
+  languageNum = static_cast<std::uint8_t>(languageId);
+  Save("language", languageNum, kPlainFile, nullptr);
+}
+
+void PlayerSetting::SaveSE() {
+  isMute = !isMute;
+  AudioListener::Of(engine()).volume = isMute ? 0.0f : 1.0f;
+  Save("Mute", isMute, kPlainFile, nullptr);
+}
+
+// ---------------------------------------------------------------- guide
+
+void PlayerSetting::StartGuide() {
+  if (guideNum > kGuideStepLimit) return;
+  Tweens& tweens = Tweens::Of(engine());
+  tweens.Kill(kPulseTweenId);
+  if (guideNum >= 2) guideNum = 1;  // in memory only
+  CanvasGroup& panel = *guide;
+  if (panel.alpha != 1.0f) panel.alpha = 1.0f;
+  panel.gameObject().SetActive(true);
+  GameObject* step = GuideStep(panel, guideNum);
+  if (step == nullptr) throw std::runtime_error("the guide panel has no step " + std::to_string(guideNum));
+  step->SetActive(true);
+  Trace::Of(engine()).Emit("guide step shown", {{"step", guideNum}});
+  if (guideNum == 0) return;
+
+  auto& pulse = *step->transform().GetChild(1).gameObject().GetComponent<RectTransform>();
+  pulse.sizeDelta = kPulseStartSize;
+  SizeTo(pulse, kPulseEndSize, kPulseSeconds).SetLoops(-1, LoopType::kRestart).SetUpdate(true).SetId(kPulseTweenId);
+  const Ref<PlayerSetting> self(this);
+  tweens.DelayedCall(
+      kGuideButtonDelay,
+      [self] {
+        if (PlayerSetting* profile = self.get()) profile->EnableGuideButton();
+      },
+      true);
+}
+
+void PlayerSetting::EnableGuideButton() {
+  CanvasGroup* panel = guide.get();
+  if (panel == nullptr) return;
+  if (GameObject* step = GuideStep(*panel, guideNum)) {
+    if (auto* button = step->GetComponent<Button>()) button->interactable = true;
+  }
+}
+
+void PlayerSetting::EndGuide() {
+  const Ref<PlayerSetting> self(this);
+  FadeAlpha(*guide, 0.0f, kGuideFadeSeconds).SetUpdate(true).OnComplete([self] {
+    if (PlayerSetting* profile = self.get()) profile->CloseGuide();
+  });
+}
+
+void PlayerSetting::CloseGuide() {
+  Tweens::Of(engine()).Kill(kPulseTweenId);
+  CanvasGroup& panel = *guide;
+  panel.gameObject().SetActive(false);
+  if (GameObject* step = GuideStep(panel, guideNum)) step->SetActive(false);
+  Trace::Of(engine()).Emit("guide closed", {{"step", guideNum}});
+}
+
+// ---------------------------------------------------------------- terms and links
+
+void PlayerSetting::CloseTerms() {
+  AdsService& ads = AdsService::Of(engine());
+  ads.SetAdsConsent(true);
+  ads.SetCcpaConsent(true);
+  engine().Destroy(*terms);
+  isAccept = true;
+  Save("accept", true, kPlainFile, nullptr);
+  Trace::Of(engine()).Emit("terms accepted");
+  const Ref<PlayerSetting> self(this);
+  Tweens::Of(engine()).DelayedCall(
+      kRestoreControlDelay,
+      [self] {
+        if (PlayerSetting* profile = self.get()) profile->RestoreControl();
+      },
+      true);
+}
+
+void PlayerSetting::RestoreControl() { Controller(gameObject()).isControl = true; }
+
+void PlayerSetting::NextAppAds() {
+  appAds = appAds >= 2 ? 0 : static_cast<std::uint8_t>(appAds + 1);
+  Save("appAds", appAds, kPlainFile, nullptr);
+}
+
+void PlayerSetting::AppURL() {
+  if (appAds <= 2) OpenLink(engine(), settings_.appLinks[appAds]);
+}
+
+void SettingsManager::Awake() {
+  const auto settings = engine().resources().Load<GameSettings>(GameSettings::kPath);
+  if (privacyLink.empty()) privacyLink = settings->privacyLink;
+  if (termsLink.empty()) termsLink = settings->termsLink;
+}
+
+void SettingsManager::OnPrivacy() { OpenLink(engine(), privacyLink); }
+
+void SettingsManager::OnServices() { OpenLink(engine(), termsLink); }
+
+bool OpenLink(Engine& engine, const std::string& url) {
+  const bool opened = engine.application().OpenURL(url);
+  Trace::Of(engine).Emit(opened ? "url opened" : "url refused", {{"url", url}});
+  if (!opened) engine.log().Warning("refused to open '" + url + "': only http and https addresses open");
+  return opened;
+}
+
+// ---------------------------------------------------------------- connectivity gate
+
+void PlayerSetting::OnBackgroundChanged(bool isBackground) {
+  if (!isBackground) CheckConnection();
+}
+
+void PlayerSetting::CheckConnection() {
+  PlayerController& controller = Controller(gameObject());
+  if (engine().application().internetReachability() == NetworkReachability::kNotReachable) {
+    controller.isControl = false;
+    network->SetEnabled(true);
+    engine().time().SetTimeScale(0.0f);
+    Trace::Of(engine()).Emit("gate halted");
+  } else {
+    engine().time().SetTimeScale(1.0f);
+    network->SetEnabled(false);
+    controller.isControl = true;
+    Trace::Of(engine()).Emit("gate resumed");
   }
 }
 

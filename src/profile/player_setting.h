@@ -1,34 +1,132 @@
-// PlayerSetting: the player's profile on the game controller object. For
-// now it keeps the level number and moves it on; the save files and the
-// tutorial, terms and offline gate join it later.
+// PlayerSetting: the player's profile on the game controller object.
+//
+// It loads the profile from the two save files when it awakes ("non" in
+// plain text, "pass" encrypted), writes every change at once, moves the
+// player from level to level, runs the tutorial guide over the first levels,
+// shows the first-run terms, opens the game's outbound links, and halts the
+// game behind a notice when it comes back to the foreground without a network.
+//
+// A save file that cannot be used (damaged, or encrypted under another
+// password) is kept aside under a new name, reported, and that part of the
+// profile starts afresh: the load never stops half-way over it.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/component_type.h"
+#include "platform/ref.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "profile/game_settings.h"
+#include "profile/profile_settings.h"
+#include "profile/save_store.h"
 
 namespace ts {
 
 class PlayerSetting final : public Component {
  public:
   static constexpr std::string_view kTypeName = "PlayerSetting";
+  static constexpr const char* kPlainFile = "non";
+  static constexpr const char* kSecretFile = "pass";
   static constexpr std::uint16_t kLastOrderedLevel = 29;
   static constexpr int kRandomLevelCount = 30;
 
+  std::uint8_t playerLv = 0;
   std::uint16_t levelNum = 0;
-  bool isRandom = false;
+  std::int32_t coin = 0;
+  std::uint8_t languageNum = 0;
+  std::uint8_t appAds = 0;
   std::uint8_t guideNum = 0;
+  bool isMute = false;
+  bool isRandom = false;
+  bool isAccept = false;
+  ProfileSettings pass;
 
-  // Moves on to the next level: 0 to 29 in order, then at random for good,
-  // never the level just played.
+  // The profile load.
+  void Awake() override;
+
+  // Progression and counters.
   void SaveLevel();
-  // Restarts the tutorial guide on a rebuild (the guide arrives later).
-  void StartGuide() {}
+  void SaveCoin(std::int32_t amount);
+  void SavePlayerLv(std::int32_t delta);
+  void SaveLanguage(std::int32_t languageId);
+  void SaveSE();
+
+  // Tutorial guide.
+  void StartGuide();
+  void EndGuide();
+
+  // Terms and links.
+  void CloseTerms();
+  void NextAppAds();
+  void AppURL();
+
+  // Connectivity gate.
+  void OnBackgroundChanged(bool isBackground);
+
+  Canvas* networkNotice() const { return network.get(); }
+  GameObject* termsPanel() const { return terms.get(); }
+  CanvasGroup* guidePanel() const { return guide.get(); }
 
   static void Reflect(TypeBuilder<PlayerSetting>& type) {
-    type.Field("levelNum", &PlayerSetting::levelNum).Operation("SaveLevel", &PlayerSetting::SaveLevel);
+    type.Field("network", &PlayerSetting::network)
+        .Field("terms", &PlayerSetting::terms)
+        .Field("guide", &PlayerSetting::guide)
+        .Operation("SaveLevel", &PlayerSetting::SaveLevel)
+        .Operation("SaveCoin", &PlayerSetting::SaveCoin)
+        .Operation("SavePlayerLv", &PlayerSetting::SavePlayerLv)
+        .Operation("SaveLanguage", &PlayerSetting::SaveLanguage)
+        .Operation("SaveSE", &PlayerSetting::SaveSE)
+        .Operation("StartGuide", &PlayerSetting::StartGuide)
+        .Operation("EndGuide", &PlayerSetting::EndGuide)
+        .Operation("CloseTerms", &PlayerSetting::CloseTerms)
+        .Operation("NextAppAds", &PlayerSetting::NextAppAds)
+        .Operation("AppURL", &PlayerSetting::AppURL);
+  }
+
+ private:
+  void CloseGuide();
+  void EnableGuideButton();
+  void RestoreControl();
+  void CheckConnection();
+
+  // The save store, with damaged files kept aside instead of stopping the load.
+  bool Has(const char* key, const char* file, const ProfileSettings* settings);
+  template <SaveValue T>
+  bool TryRead(const char* key, const char* file, const ProfileSettings* settings, T& out);
+  template <SaveValue T>
+  void Save(const char* key, const T& value, const char* file, const ProfileSettings* settings);
+  void SetAside(const char* file, const std::string& reason);
+
+  Ref<Canvas> network;
+  Ref<GameObject> terms;
+  Ref<CanvasGroup> guide;
+  GameSettings settings_;
+};
+
+// SettingsManager: the settings screen's privacy and terms links.
+class SettingsManager final : public Component {
+ public:
+  static constexpr std::string_view kTypeName = "SettingsManager";
+
+  std::string privacyLink;  // from the game's settings unless the scene gives one
+  std::string termsLink;
+
+  void Awake() override;
+  void OnPrivacy();
+  void OnServices();
+
+  static void Reflect(TypeBuilder<SettingsManager>& type) {
+    type.Field("privacyLink", &SettingsManager::privacyLink)
+        .Field("termsLink", &SettingsManager::termsLink)
+        .Operation("OnPrivacy", &SettingsManager::OnPrivacy)
+        .Operation("OnServices", &SettingsManager::OnServices);
   }
 };
+
+// Opens an address and traces it; false when the address is refused.
+bool OpenLink(Engine& engine, const std::string& url);
 
 }  // namespace ts

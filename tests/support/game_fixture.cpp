@@ -83,10 +83,17 @@ LevelSketch Sketch(std::string name, std::vector<TargetSketch> targets) {
   return level;
 }
 
-GameFixture::GameFixture(const std::vector<LevelSketch>& levels) {
+GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile) {
   const auto real = EngineTest::AssetsPath();
   std::filesystem::create_directories(assets_.path() / "Scenes");
   std::filesystem::copy_file(real / "Scenes" / "Game.json", assets_.path() / "Scenes" / "Game.json");
+  std::filesystem::copy_file(real / "settings.json", assets_.path() / "settings.json");
+  if (profile == Profile::kReturningPlayer) {
+    // Terms accepted and the tutorial done: nothing covers the play area.
+    WriteFile(assets_.path() / "data" / "non",
+              "{\n\t\"accept\" : {\n\t\t\"__type\" : \"bool\",\n\t\t\"value\" : true\n\t},"
+              "\n\t\"guide\" : {\n\t\t\"__type\" : \"byte\",\n\t\t\"value\" : 5\n\t}\n}");
+  }
   json list = json::array();
   for (const LevelSketch& level : levels) {
     list.push_back({{"name", level.name}});

@@ -40,7 +40,12 @@ LevelSketch Sketch(std::string name, std::vector<TargetSketch> targets);
 
 class GameFixture {
  public:
-  explicit GameFixture(const std::vector<LevelSketch>& levels);
+  enum class Profile { kReturningPlayer, kNewPlayer };
+
+  // A returning player has accepted the terms and finished the tutorial.
+  explicit GameFixture(const std::vector<LevelSketch>& levels,
+                       Profile profile = Profile::kReturningPlayer);
+  std::filesystem::path dataPath() const { return assets_.path() / "data"; }
 
   void Start() { session_->Start(); }
   void Step(int frames = 1) { session_->Step(frames); }
