@@ -34,7 +34,11 @@ TEST_P(TallScreens, WidenThePerspectiveView) {
 INSTANTIATE_TEST_SUITE_P(Cases, TallScreens,
                          ::testing::Values(ScreenCase{1080, 1920, 60.0f}, ScreenCase{1080, 2340, 73.125f},
                                            ScreenCase{1080, 2400, 75.0f}, ScreenCase{750, 1334, 60.03f},
-                                           ScreenCase{1920, 1080, 60.0f}));
+                                           ScreenCase{1920, 1080, 60.0f}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 struct ScaleCase {
   const char* name;

@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordText,
                          ::testing::Values(RecordCase{0, "00:00"}, RecordCase{59, "00:59"},
                                            RecordCase{90, "01:30"}, RecordCase{125, "02:05"},
                                            RecordCase{3600, "60:00"}, RecordCase{6000, "100:00"},
-                                           RecordCase{59.7f, "01:00"}, RecordCase{0.4f, "00:00"}));
+                                           RecordCase{59.7f, "01:00"}, RecordCase{0.4f, "00:00"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct StarCase {
   float seconds;
@@ -169,7 +170,8 @@ TEST_P(Stars, SlowCompletionsHideStars) {
 // The press frame adds 1/60 s before the tick runs.
 INSTANTIATE_TEST_SUITE_P(Cases, Stars,
                          ::testing::Values(StarCase{59.98f, true, true}, StarCase{60.5f, true, false},
-                                           StarCase{119.98f, true, false}, StarCase{120.5f, false, false}));
+                                           StarCase{119.98f, true, false}, StarCase{120.5f, false, false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace ts

@@ -38,7 +38,10 @@ TEST_P(ZoomRange, FollowsTheLevelsView) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZoomRange,
                          ::testing::Values(ZoomCase{60, 30, 22}, ZoomCase{15, 7.5f, 5.5f},
-                                           ZoomCase{40, 20, (40.0f / 15.0f) * 5.5f}));
+                                           ZoomCase{40, 20, (40.0f / 15.0f) * 5.5f}),
+                         [](const auto& info) {
+                           return "View" + std::to_string(static_cast<int>(info.param.camView));
+                         });
 
 TEST(LevelSetup, PlacesTheRigAndSwitchesProjection) {
   auto ortho = Sketch("Ortho", {Target("A", {0, 0, 0})});
