@@ -24,6 +24,22 @@ std::string ParseCount(const std::string& text, std::optional<std::int64_t>& out
   return {};
 }
 
+// "F:D", two whole numbers with D of 1 or more.
+std::string ParseBackground(const std::string& text, std::optional<BackgroundInterval>& out) {
+  const std::string fault =
+      "--background takes F:D, two whole numbers with D of 1 or more, not '" + text + "'";
+  const auto colon = text.find(':');
+  if (colon == std::string::npos) return fault;
+  std::optional<std::int64_t> at;
+  std::optional<std::int64_t> frames;
+  if (!ParseCount(text.substr(0, colon), at, "--background").empty() ||
+      !ParseCount(text.substr(colon + 1), frames, "--background").empty() || *frames < 1) {
+    return fault;
+  }
+  out = BackgroundInterval{static_cast<std::uint64_t>(*at), static_cast<std::uint64_t>(*frames)};
+  return {};
+}
+
 const std::vector<Flag>& Flags() {
   static const std::vector<Flag> flags{
       {"--help", nullptr, "show this help and exit",
@@ -75,6 +91,9 @@ const std::vector<Flag>& Flags() {
          if (error.empty()) o.seed = static_cast<std::uint64_t>(*seed);
          return error;
        }},
+      {"--background", "F:D",
+       "headless: go to the background after F frames, come back D frames later (D >= 1)",
+       [](CommandLine& o, const std::string& v) { return ParseBackground(v, o.background); }},
   };
   return flags;
 }

@@ -8,6 +8,14 @@
 
 namespace ts {
 
+// --background F:D: the game goes to the background when F frames have run
+// (so F = 0 is the first frame) and comes back D frames later.
+struct BackgroundInterval {
+  std::uint64_t atFrame = 0;
+  std::uint64_t frames = 1;  // 1 or more
+  bool operator==(const BackgroundInterval&) const = default;
+};
+
 struct CommandLine {
   bool help = false;
   bool headless = false;
@@ -19,6 +27,7 @@ struct CommandLine {
   bool validateLevels = false;
   bool trace = false;
   std::optional<std::uint64_t> seed;
+  std::optional<BackgroundInterval> background;
 };
 
 struct ParseResult {

@@ -47,6 +47,29 @@ struct ScratchFolder {
   }
 };
 
+// --background F:D: pause true and focus false queued for the frame that runs
+// after F frames, pause false and focus true for the one D frames later. The
+// backend delivers them in that frame's input phase.
+class BackgroundSchedule {
+ public:
+  BackgroundSchedule(HeadlessBackend& backend, BackgroundInterval interval)
+      : backend_(backend), interval_(interval) {}
+
+  void BeforeFrame(std::uint64_t framesRun) {
+    if (framesRun == interval_.atFrame) {
+      backend_.QueuePause(true);
+      backend_.QueueFocus(false);
+    } else if (framesRun == interval_.atFrame + interval_.frames) {
+      backend_.QueuePause(false);
+      backend_.QueueFocus(true);
+    }
+  }
+
+ private:
+  HeadlessBackend& backend_;
+  BackgroundInterval interval_;
+};
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "timeseek: %s\n", message.c_str());
   return 1;
@@ -80,6 +103,11 @@ int RunGame(const CommandLine& options) {
       return CheckLevels(game, stdout) == 0 ? 0 : 1;
     }
     game.Start();
+    if (options.background) {
+      game.SetBeforeFrame(
+          [schedule = BackgroundSchedule(game.backend(), *options.background)](
+              std::uint64_t framesRun) mutable { schedule.BeforeFrame(framesRun); });
+    }
 
     if (options.autoplay) {
       AutoplayBot bot(game);

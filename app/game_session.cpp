@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "ads/ads_manager.h"
+#include "audio/audio_manager.h"
 #include "control/control_components.h"
 #include "control/player_controller.h"
 #include "frame/application_background_observer.h"
 #include "frame/frame_components.h"
 #include "level/game_manager.h"
 #include "level/level_components.h"
+#include "platform/linux/network_interfaces.h"
 #include "platform/platform_components.h"
 #include "platform/random.h"
 #include "platform/scene_components.h"
@@ -17,8 +20,6 @@
 #include "profile/player_setting.h"
 #include "profile/save_service.h"
 #include "timeline/timeline_controller.h"
-#include "ads/ads_manager.h"
-#include "audio/audio_manager.h"
 
 namespace ts {
 
@@ -37,7 +38,14 @@ void RegisterGameComponents(ComponentRegistry& registry) {
 }
 
 GameSession::GameSession(const SessionOptions& options) {
-  if (options.offline) backend_.SetInternetReachability(NetworkReachability::kNotReachable);
+  // The system's interfaces, asked each time the game asks (on a return to
+  // the foreground); --offline pins the answer. Opened web addresses stay
+  // recorded by the headless backend, never handed to a browser.
+  if (options.offline) {
+    backend_.SetInternetReachability(NetworkReachability::kNotReachable);
+  } else {
+    backend_.SetReachabilitySource(&ReachabilityFromInterfaces);
+  }
   EngineConfig config;
   config.assetsPath = options.assetsPath;
   config.persistentDataPath = options.dataPath;
@@ -65,7 +73,10 @@ void GameSession::WriteReturningProfile() {
 }
 
 void GameSession::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_->Frame(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    if (beforeFrame_) beforeFrame_(engine_->time().frameCount());
+    engine_->Frame(kFrameSeconds);
+  }
 }
 
 namespace {

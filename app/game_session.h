@@ -3,7 +3,9 @@
 // (plain frames, the autoplay bot, the level checker) and for tests.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +40,12 @@ class GameSession {
   // tutorial, so that nothing covers the play area (the level checker's).
   void WriteReturningProfile();
   void Step(int frames = 1);
+  // Called by Step before each frame with the number of frames run so far,
+  // so that pause and focus notifications queued there reach that frame's
+  // input phase (the executable's --background). An empty function removes it.
+  void SetBeforeFrame(std::function<void(std::uint64_t framesRun)> hook) {
+    beforeFrame_ = std::move(hook);
+  }
 
   Engine& engine() { return *engine_; }
   HeadlessBackend& backend() { return backend_; }
@@ -49,6 +57,7 @@ class GameSession {
  private:
   HeadlessBackend backend_;
   std::unique_ptr<Engine> engine_;
+  std::function<void(std::uint64_t)> beforeFrame_;
 };
 
 // Everything a scene file of the game may name.

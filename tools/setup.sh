@@ -16,6 +16,13 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  # Sound: clip files and the OpenAL Soft output.
+  libsndfile1-dev
+  libopenal-dev
+  libopenal1
+  # The fuzz preset: clang, and its compiler-rt with libFuzzer and the sanitizers.
+  clang
+  libclang-rt-14-dev
 )
 
 missing=()

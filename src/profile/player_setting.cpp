@@ -1,6 +1,7 @@
 #include "profile/player_setting.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "ads/ads_service.h"
@@ -109,15 +110,34 @@ void PlayerSetting::Awake() {
   } else {
     Save("level", levelNum, kSecretFile, &pass);
   }
-  bool flag = false;
-  if (Has("random", kPlainFile, nullptr) && TryRead("random", kPlainFile, nullptr, flag)) {
-    isRandom = flag;
+  // "non" is read whole before any of it is used or written: when one of its
+  // keys cannot be used, the file is set aside untouched and all of its values
+  // start afresh, so the profile never mixes values of a file that is gone with
+  // the defaults written in its place.
+  std::optional<bool> storedRandom;
+  std::optional<bool> storedAccept;
+  std::optional<std::uint8_t> storedGuide;
+  try {
+    SaveStore& store = SaveService::Of(engine());
+    if (store.Contains("random", kPlainFile)) storedRandom = store.Read<bool>("random", kPlainFile);
+    if (store.Contains("accept", kPlainFile)) storedAccept = store.Read<bool>("accept", kPlainFile);
+    if (store.Contains("guide", kPlainFile)) {
+      storedGuide = store.Read<std::uint8_t>("guide", kPlainFile);
+    }
+  } catch (const SaveError& error) {
+    SetAside(kPlainFile, error.what());
+    storedRandom.reset();
+    storedAccept.reset();
+    storedGuide.reset();
+  }
+  if (storedRandom) {
+    isRandom = *storedRandom;
   } else {
     isRandom = false;
     Save("random", false, kPlainFile, nullptr);
   }
-  if (Has("accept", kPlainFile, nullptr) && TryRead("accept", kPlainFile, nullptr, flag)) {
-    isAccept = flag;
+  if (storedAccept) {
+    isAccept = *storedAccept;
   } else {
     isAccept = false;
     Save("accept", false, kPlainFile, nullptr);
@@ -127,9 +147,8 @@ void PlayerSetting::Awake() {
   } else {
     terms->SetActive(true);
   }
-  std::uint8_t step = 0;
-  if (Has("guide", kPlainFile, nullptr) && TryRead("guide", kPlainFile, nullptr, step)) {
-    guideNum = step;
+  if (storedGuide) {
+    guideNum = *storedGuide;
   } else {
     Save("guide", guideNum, kPlainFile, nullptr);
   }

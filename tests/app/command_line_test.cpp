@@ -42,13 +42,69 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"NotANumber", {"--frames", "ten"}, "whole number of 0 or more, not 'ten'"},
         BadCommandLine{"Negative", {"--frames", "-5"}, "not '-5'"},
         BadCommandLine{"TrailingJunk", {"--frames=10x"}, "not '10x'"},
-        BadCommandLine{"ValueForASwitch", {"--headless=yes"}, "--headless takes no value"}),
+        BadCommandLine{"ValueForASwitch", {"--headless=yes"}, "--headless takes no value"},
+        BadCommandLine{"BackgroundWithoutValue",
+                       {"--background"},
+                       "--background needs a value: --background F:D"},
+        BadCommandLine{"BackgroundOneNumber",
+                       {"--background", "30"},
+                       "--background takes F:D, two whole numbers with D of 1 or more, not '30'"},
+        BadCommandLine{"BackgroundNoDuration", {"--background", "30:"}, "not '30:'"},
+        BadCommandLine{"BackgroundNoStart", {"--background", ":20"}, "not ':20'"},
+        BadCommandLine{"BackgroundZeroDuration", {"--background", "30:0"}, "not '30:0'"},
+        BadCommandLine{"BackgroundNegativeStart", {"--background", "-1:5"}, "not '-1:5'"},
+        BadCommandLine{"BackgroundNegativeDuration", {"--background=30:-5"}, "not '30:-5'"},
+        BadCommandLine{"BackgroundWords", {"--background", "a:b"}, "not 'a:b'"},
+        BadCommandLine{"BackgroundThreeNumbers", {"--background", "30:20:10"}, "not '30:20:10'"},
+        BadCommandLine{"BackgroundTrailingJunk", {"--background", "30:20x"}, "not '30:20x'"},
+        BadCommandLine{"BackgroundFraction", {"--background", "30:1.5"}, "not '30:1.5'"},
+        BadCommandLine{"BackgroundOtherSeparator", {"--background", "30-20"}, "not '30-20'"},
+        BadCommandLine{"BackgroundSpaces", {"--background", "30 : 20"}, "not '30 : 20'"},
+        BadCommandLine{"BackgroundPlusSign", {"--background", "+30:20"}, "not '+30:20'"}),
     [](const auto& info) { return info.param.name; });
+
+struct GoodBackground {
+  const char* name;
+  std::vector<std::string> arguments;
+  BackgroundInterval expected;
+};
+
+class GoodBackgrounds : public ::testing::TestWithParam<GoodBackground> {};
+
+TEST_P(GoodBackgrounds, AreRead) {
+  const ParseResult result = ParseCommandLine(GetParam().arguments);
+  ASSERT_EQ(result.error, "");
+  ASSERT_TRUE(result.options.background.has_value());
+  EXPECT_EQ(result.options.background->atFrame, GetParam().expected.atFrame);
+  EXPECT_EQ(result.options.background->frames, GetParam().expected.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoodBackgrounds,
+    ::testing::Values(
+        GoodBackground{"SeparateValue", {"--background", "30:20"}, {30, 20}},
+        GoodBackground{"InlineValue", {"--background=30:20"}, {30, 20}},
+        GoodBackground{"FromTheFirstFrame", {"--background", "0:1"}, {0, 1}},
+        GoodBackground{"WithFramesAndOffline",
+                       {"--headless", "--frames", "120", "--background", "30:20", "--offline"},
+                       {30, 20}},
+        GoodBackground{"WithAutoplay", {"--autoplay", "2", "--background", "600:45"}, {600, 45}},
+        GoodBackground{"LastOneWins", {"--background", "1:2", "--background", "7:8"}, {7, 8}},
+        GoodBackground{"LargeNumbers",
+                       {"--background", "9223372036854775807:9223372036854775807"},
+                       {9223372036854775807ull, 9223372036854775807ull}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CommandLine, NoBackgroundUnlessAsked) {
+  const ParseResult result = ParseCommandLine({"--headless", "--frames", "10"});
+  ASSERT_EQ(result.error, "");
+  EXPECT_FALSE(result.options.background.has_value());
+}
 
 TEST(CommandLine, HelpListsEveryFlag) {
   const std::string help = HelpText();
   for (const char* flag : {"--help", "--headless", "--frames N", "--data-dir DIR", "--assets DIR",
-                           "--offline"}) {
+                           "--offline", "--background F:D"}) {
     EXPECT_THAT(help, HasSubstr(flag));
   }
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "platform/ui/slider.h"
@@ -106,6 +108,17 @@ TEST(BuildLevel, AMissingTemplateStopsTheBuildWithItsPath) {
   ASSERT_EQ(game.errors.size(), 1u);
   EXPECT_THAT(game.errors[0], ::testing::HasSubstr("Farm.json: cannot open"));
   EXPECT_EQ(game.session().game().currentLevel->gameObject().name(), "Harbour");
+}
+
+TEST(BuildLevel, ADamagedCatalogueIsReportedWithItsPathAndReason) {
+  GameFixture game(ThreeLevels());
+  std::ofstream(game.engine().resources().FileOf("LevelData/LevelDataA")) << R"({"levelList": [{"nam)";
+  game.Start();
+  game.Step(3);
+  ASSERT_EQ(game.errors.size(), 1u);
+  EXPECT_THAT(game.errors[0], ::testing::HasSubstr("(BuildLevel) Start: "));
+  EXPECT_THAT(game.errors[0], ::testing::HasSubstr("LevelDataA.json: not valid JSON"));
+  EXPECT_TRUE(LevelsOnStage(game).empty());
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 // lifted touches disappear while held ones become stationary. Pause and focus
 // notifications, network reachability and the screen size are set by the test
 // or the command line; opened web addresses are recorded, not opened.
+//
+// Reachability is a fixed value (SetInternetReachability, kViaLocalArea until
+// set) or, once SetReachabilitySource is given a function, that function's
+// answer each time it is asked. Whichever of the two was set last wins.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,11 +31,22 @@ class HeadlessBackend final : public Backend {
   void RenderCamera(Engine& engine, Camera& camera) override;
   void Present(Engine& engine) override;
   ScreenSize screenSize() const override { return screen_; }
-  NetworkReachability internetReachability() const override { return reachability_; }
+  NetworkReachability internetReachability() const override {
+    return reachabilitySource_ ? reachabilitySource_() : reachability_;
+  }
   void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
 
   void SetScreenSize(ScreenSize screen) { screen_ = screen; }
-  void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
+  // A fixed answer; drops any source.
+  void SetInternetReachability(NetworkReachability reachability) {
+    reachability_ = reachability;
+    reachabilitySource_ = nullptr;
+  }
+  // Asks `source` at every query (the system's interfaces in the executable);
+  // an empty function goes back to the fixed answer.
+  void SetReachabilitySource(std::function<NetworkReachability()> source) {
+    reachabilitySource_ = std::move(source);
+  }
   void QueueInput(InputFrame frame) { input_.push_back(std::move(frame)); }
   std::size_t queuedInputCount() const { return input_.size(); }
   // Delivered in the input phase of the next frame, in the order queued.
@@ -49,6 +65,7 @@ class HeadlessBackend final : public Backend {
 
   ScreenSize screen_ = kDefaultScreen;
   NetworkReachability reachability_ = NetworkReachability::kViaLocalArea;
+  std::function<NetworkReachability()> reachabilitySource_;
   std::deque<InputFrame> input_;
   InputFrame last_;
   std::deque<Notification> notifications_;
