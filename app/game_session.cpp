@@ -5,6 +5,8 @@
 
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
+#include "platform/audio/audio_source.h"
+#include "pool/pool.h"
 #include "control/control_components.h"
 #include "control/player_controller.h"
 #include "frame/application_background_observer.h"
@@ -35,6 +37,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<SettingsManager>();
   registry.Register<AdsManager>();
   registry.Register<AudioManager>();
+  registry.Register<AudioSource>();
+  RegisterPoolComponents(registry);
 }
 
 GameSession::GameSession(const SessionOptions& options) {

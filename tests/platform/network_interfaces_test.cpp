@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UpWithIPv4LinkLocalOnly", {Up("eth0", Family::kIPv4, {169, 254, 7, 9})}, kNot},
         InterfaceCase{
             "UpWithIPv4NextToLinkLocal", {Up("eth0", Family::kIPv4, {169, 253, 7, 9})}, kLan},
-        InterfaceCase{"UpWithUnspecifiedIPv4", {Up("eth0", Family::kIPv4, {0, 0, 0, 0})}, kNot},
+        InterfaceCase{"UpWithAllZeroIPv4", {Up("eth0", Family::kIPv4, {0, 0, 0, 0})}, kNot},
         InterfaceCase{"LoopbackAddressOnAnotherInterface",
                       {Up("dummy0", Family::kIPv4, {127, 0, 0, 2})},
                       kNot},
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UpWithIPv6LoopbackAddress",
             {Up("dummy0", Family::kIPv6, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})},
             kNot},
-        InterfaceCase{"UpWithUnspecifiedIPv6", {Up("eth0", Family::kIPv6, {})}, kNot},
+        InterfaceCase{"UpWithAllZeroIPv6", {Up("eth0", Family::kIPv6, {})}, kNot},
         InterfaceCase{"IPv6EndingInOneIsNotLoopback",
                       {Up("eth0", Family::kIPv6, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1})},
                       kLan}),

@@ -88,6 +88,7 @@ GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile
   std::filesystem::create_directories(assets_.path() / "Scenes");
   std::filesystem::copy_file(real / "Scenes" / "Game.json", assets_.path() / "Scenes" / "Game.json");
   std::filesystem::copy_file(real / "settings.json", assets_.path() / "settings.json");
+  std::filesystem::copy(real / "Sounds", assets_.path() / "Sounds");
   if (profile == Profile::kReturningPlayer) {
     // Terms accepted and the tutorial done: nothing covers the play area.
     WriteFile(assets_.path() / "data" / "non",

@@ -6,7 +6,7 @@
 // beyond the machine counts as the local area network. Link-local addresses
 // (IPv4 169.254.0.0/16, IPv6 fe80::/10) do not count: every interface that is
 // plugged in gets one even with no router, DHCP server or internet behind it.
-// Loopback (127.0.0.0/8, ::1) and unspecified (0.0.0.0, ::) addresses do not
+// Loopback (127.0.0.0/8, ::1) and all-zero (0.0.0.0, ::) addresses do not
 // count either, whichever interface they sit on. Carrier networks are not told
 // apart from the local area: a modem's interface counts as kViaLocalArea.
 #pragma once
