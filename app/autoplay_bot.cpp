@@ -2,14 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ads_overlay.h"
 #include "app/target_probe.h"
 #include "control/player_controller.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "platform/engine.h"
-#include "platform/ui/selectable.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "profile/player_setting.h"
 
@@ -21,9 +22,10 @@ constexpr int kSweepSteps = 40;
 constexpr int kLevelBuildFrames = 10;
 constexpr int kResultFrames = 240;
 constexpr int kPanelFrames = 240;
+constexpr int kAdvertisementFrames =
+    60 * 60;  // the longest advertisement the settings allow and more
 
 }  // namespace
-
 
 void AutoplayBot::Press(Vec2 point) {
   session_.backend().QueueInput(InputFrame{point, true, {}, 0.0f});
@@ -106,8 +108,9 @@ bool AutoplayBot::DismissPanels(std::string& error) {
       return false;
     }
     Tap(CentreOf(*accept));
-    if (!WaitFor("the terms to close", kPanelFrames, [&] { return profile.termsPanel() == nullptr; },
-                 error)) {
+    if (!WaitFor(
+            "the terms to close", kPanelFrames, [&] { return profile.termsPanel() == nullptr; },
+            error)) {
       return false;
     }
   }
@@ -120,12 +123,40 @@ bool AutoplayBot::DismissPanels(std::string& error) {
     if (step.activeInHierarchy()) button = step.GetComponent<Button>();
   }
   if (button == nullptr) return true;
-  if (!WaitFor("the guide's button", kPanelFrames, [&] { return button->IsInteractable(); }, error)) {
+  if (!WaitFor(
+          "the guide's button", kPanelFrames, [&] { return button->IsInteractable(); }, error)) {
     return false;
   }
   Tap(CentreOf(button->gameObject()));
-  return WaitFor("the guide to close", kPanelFrames,
-                 [&] { return !guide->gameObject().activeInHierarchy(); }, error);
+  return WaitFor(
+      "the guide to close", kPanelFrames, [&] { return !guide->gameObject().activeInHierarchy(); },
+      error);
+}
+
+bool AutoplayBot::CloseAdvertisement(std::string& error) {
+  auto* overlay = session_.engine().FindObjectOfType<AdsOverlay>();
+  if (overlay == nullptr) return true;
+  for (auto [panel, button] : {std::pair(overlay->interstitial, overlay->interstitialClose),
+                               std::pair(overlay->rewarded, overlay->rewardedClose)}) {
+    if (!panel || !panel->activeInHierarchy()) continue;
+    if (!button) {
+      error = "the advertisement '" + panel->name() + "' has no close button";
+      return false;
+    }
+    if (!WaitFor(
+            "the advertisement's close button", kAdvertisementFrames,
+            [&] { return button->IsInteractable() && overlay->remainingSeconds() <= 0.0f; },
+            error)) {
+      return false;
+    }
+    Tap(CentreOf(button->gameObject()));
+    if (!WaitFor(
+            "the advertisement to close", kPanelFrames, [&] { return !panel->activeInHierarchy(); },
+            error)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
@@ -133,10 +164,13 @@ bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
   Ref<LevelManager> previous;
   for (int played = 0; played < levels; ++played) {
     GameManager& game = session_.game();
-    if (!WaitFor("the level to be built", kLevelBuildFrames, [&] {
-          return game.currentLevel && !(game.currentLevel == previous) && game.isPlaying &&
-                 session_.controller().isControl;
-        }, error)) {
+    if (!WaitFor(
+            "the level to be built", kLevelBuildFrames,
+            [&] {
+              return game.currentLevel && !(game.currentLevel == previous) && game.isPlaying &&
+                     session_.controller().isControl;
+            },
+            error)) {
       return false;
     }
     LevelManager& level = *game.currentLevel;
@@ -147,8 +181,8 @@ bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
     if (!DismissPanels(error)) return false;
     while (game.isPlaying && game.stepIndex < game.stepCount) {
       if (!FindTarget(game.stepIndex, error) || engine.log().errorCount() > 0) {
-        error = "level " + std::to_string(levelIndex) + " '" + name + "': " +
-                (error.empty() ? "the game reported an error" : error);
+        error = "level " + std::to_string(levelIndex) + " '" + name +
+                "': " + (error.empty() ? "the game reported an error" : error);
         return false;
       }
     }
@@ -158,19 +192,19 @@ bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
     }
     int stars = 0;
     for (const auto& star : game.stars) stars += star && star->activeSelf() ? 1 : 0;
-    const nlohmann::ordered_json line{{"level", levelIndex},
-                                      {"name", name},
-                                      {"targets", game.stepCount},
-                                      {"frames", engine.time().frameCount() - firstFrame},
-                                      {"record", game.record->text},
-                                      {"stars", stars}};
+    const nlohmann::ordered_json line{
+        {"level", levelIndex},         {"name", name},
+        {"targets", game.stepCount},   {"frames", engine.time().frameCount() - firstFrame},
+        {"record", game.record->text}, {"stars", stars}};
     std::fprintf(out, "%s\n", line.dump().c_str());
     std::fflush(out);
 
     if (played + 1 == levels) break;  // nothing more to play on to
+    if (!CloseAdvertisement(error)) return false;
     // The result panel's button plays on once the panel takes presses.
     auto* group = game.result->GetComponent<CanvasGroup>();
-    if (!WaitFor("the result panel", kResultFrames, [&] { return group->interactable; }, error)) {
+    if (!WaitFor(
+            "the result panel", kResultFrames, [&] { return group->interactable; }, error)) {
       return false;
     }
     Button* next = game.result->GetComponentInChildren<Button>();

@@ -1,6 +1,7 @@
 // AutoplayBot: plays levels through the same input a player's finger gives.
 // For each target it drags the time slider to a moment when the target can be
-// tapped, taps it, and after the last one presses the result panel's button.
+// tapped, taps it, and after the last one closes any advertisement that shows
+// (with its close button, once it works) and presses the result panel's button.
 #pragma once
 
 #include <cstdio>
@@ -33,6 +34,9 @@ class AutoplayBot {
   bool FindTarget(int index, std::string& error);
   // A new player's terms and tutorial steps, closed as a player would.
   bool DismissPanels(std::string& error);
+  // An interstitial or rewarded video on the screen, closed with its button
+  // as soon as the button works (a video is watched to its end).
+  bool CloseAdvertisement(std::string& error);
   Vec2 CentreOf(const GameObject& object) const;
 
   GameSession& session_;

@@ -94,6 +94,18 @@ const std::vector<Flag>& Flags() {
       {"--background", "F:D",
        "headless: go to the background after F frames, come back D frames later (D >= 1)",
        [](CommandLine& o, const std::string& v) { return ParseBackground(v, o.background); }},
+      {"--ads-fill", "none|full",
+       "advertisements never or always load (default: the settings' fill rate)",
+       [](CommandLine& o, const std::string& v) {
+         if (v == "none") {
+           o.adsFill = AdsFillOption::kNone;
+         } else if (v == "full") {
+           o.adsFill = AdsFillOption::kFull;
+         } else {
+           return "--ads-fill takes none or full, not '" + v + "'";
+         }
+         return std::string();
+       }},
   };
   return flags;
 }

@@ -16,6 +16,9 @@ struct BackgroundInterval {
   bool operator==(const BackgroundInterval&) const = default;
 };
 
+// --ads-fill: advertisements always or never fill, instead of the settings' rate.
+enum class AdsFillOption { kSettings, kNone, kFull };
+
 struct CommandLine {
   bool help = false;
   bool headless = false;
@@ -28,6 +31,7 @@ struct CommandLine {
   bool trace = false;
   std::optional<std::uint64_t> seed;
   std::optional<BackgroundInterval> background;
+  AdsFillOption adsFill = AdsFillOption::kSettings;
 };
 
 struct ParseResult {

@@ -38,7 +38,8 @@ struct ScratchFolder {
   std::filesystem::path path;
   ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "timeseek-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("cannot make a temporary folder");
     path = pattern;
   }
   ~ScratchFolder() {
@@ -89,6 +90,7 @@ int RunGame(const CommandLine& options) {
   session.seed = options.seed;
   session.offline = options.offline;
   session.trace = options.trace;
+  session.adsFill = options.adsFill;
 
   std::unique_ptr<ScratchFolder> scratch;
   if (options.validateLevels && !options.dataDir) {

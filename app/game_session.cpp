@@ -4,21 +4,23 @@
 #include <stdexcept>
 
 #include "ads/ads_manager.h"
+#include "ads/ads_overlay.h"
+#include "ads/ads_service.h"
 #include "audio/audio_manager.h"
-#include "platform/audio/audio_source.h"
-#include "pool/pool.h"
 #include "control/control_components.h"
 #include "control/player_controller.h"
 #include "frame/application_background_observer.h"
 #include "frame/frame_components.h"
 #include "level/game_manager.h"
 #include "level/level_components.h"
+#include "platform/audio/audio_source.h"
 #include "platform/linux/network_interfaces.h"
 #include "platform/platform_components.h"
 #include "platform/random.h"
 #include "platform/scene_components.h"
 #include "platform/trace.h"
 #include "platform/ui/event_system.h"
+#include "pool/pool.h"
 #include "profile/player_setting.h"
 #include "profile/save_service.h"
 #include "timeline/timeline_controller.h"
@@ -36,6 +38,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<PlayerSetting>();
   registry.Register<SettingsManager>();
   registry.Register<AdsManager>();
+  registry.Register<AdsOverlay>();
   registry.Register<AudioManager>();
   registry.Register<AudioSource>();
   RegisterPoolComponents(registry);
@@ -58,10 +61,11 @@ GameSession::GameSession(const SessionOptions& options) {
   engine_->AddStartupHook(&ApplicationBackgroundObserver::Initialize);
   if (options.seed) Random::Of(*engine_).Seed(*options.seed);
   if (options.trace) {
-    Trace::Of(*engine_).SetSink([](const nlohmann::json& event) {
-      std::fprintf(stderr, "%s\n", event.dump().c_str());
-    });
+    Trace::Of(*engine_).SetSink(
+        [](const nlohmann::json& event) { std::fprintf(stderr, "%s\n", event.dump().c_str()); });
   }
+  if (options.adsFill == AdsFillOption::kNone) AdsService::Of(*engine_).ForceFill(AdsFill::kNone);
+  if (options.adsFill == AdsFillOption::kFull) AdsService::Of(*engine_).ForceFill(AdsFill::kFull);
   EventSystem::Of(*engine_);  // the UI takes the pointer from the first frame on
 }
 
@@ -98,14 +102,20 @@ T& ControllerComponent(Engine& engine) {
 
 }  // namespace
 
-GameManager& GameSession::game() const { return ControllerComponent<GameManager>(*engine_); }
+GameManager& GameSession::game() const {
+  return ControllerComponent<GameManager>(*engine_);
+}
 
 PlayerController& GameSession::controller() const {
   return ControllerComponent<PlayerController>(*engine_);
 }
 
-PlayerSetting& GameSession::profile() const { return ControllerComponent<PlayerSetting>(*engine_); }
+PlayerSetting& GameSession::profile() const {
+  return ControllerComponent<PlayerSetting>(*engine_);
+}
 
-Slider& GameSession::timeSlider() const { return *controller().slider; }
+Slider& GameSession::timeSlider() const {
+  return *controller().slider;
+}
 
 }  // namespace ts

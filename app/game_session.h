@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/command_line.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 
@@ -25,6 +26,7 @@ struct SessionOptions {
   std::optional<std::uint64_t> seed;
   bool offline = false;
   bool trace = false;
+  AdsFillOption adsFill = AdsFillOption::kSettings;
 };
 
 class GameSession {

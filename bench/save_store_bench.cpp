@@ -31,10 +31,6 @@
 // "accept" and "guide" into "non"), each with its fsyncs, then showing the
 // terms and starting the guide. No frame runs. Dropping the session and its
 // folder is outside the time.
-#include <benchmark/benchmark.h>
-
-#include <sys/vfs.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -45,6 +41,10 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <sys/vfs.h>
+
+#include <benchmark/benchmark.h>
 
 #include "app/game_session.h"
 #include "profile/player_setting.h"
@@ -80,14 +80,20 @@ std::string FileSystemOf(const std::filesystem::path& folder) {
   struct statfs info {};
   if (::statfs(folder.c_str(), &info) != 0) return "unknown file system";
   switch (static_cast<unsigned long>(info.f_type)) {
-    case 0xEF53: return "ext4";
-    case 0x01021994: return "tmpfs";
-    case 0x58465342: return "xfs";
-    case 0x9123683E: return "btrfs";
-    case 0x794C7630: return "overlayfs";
+    case 0xEF53:
+      return "ext4";
+    case 0x01021994:
+      return "tmpfs";
+    case 0x58465342:
+      return "xfs";
+    case 0x9123683E:
+      return "btrfs";
+    case 0x794C7630:
+      return "overlayfs";
     default: {
       char name[40];
-      std::snprintf(name, sizeof name, "file system 0x%lx", static_cast<unsigned long>(info.f_type));
+      std::snprintf(name, sizeof name, "file system 0x%lx",
+                    static_cast<unsigned long>(info.f_type));
       return name;
     }
   }
@@ -185,9 +191,7 @@ BENCHMARK_CAPTURE(BM_SaveWrite, disk, Medium::kDisk)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.5);
-BENCHMARK_CAPTURE(BM_SaveWrite, shm, Medium::kShm)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveWrite, shm, Medium::kShm)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SaveCipher(benchmark::State& state) {
   std::string text;  // the text of BM_SaveWrite's profile, as the store writes it
@@ -240,9 +244,8 @@ void BM_FirstRunProfileLoad(benchmark::State& state, Medium medium) {
     startTimes.push_back(Microseconds(started - made));
     state.SetIterationTime(std::chrono::duration<double>(started - begin).count());
 
-    const bool saved =
-        std::filesystem::exists(options.dataPath / PlayerSetting::kPlainFile) &&
-        std::filesystem::exists(options.dataPath / PlayerSetting::kSecretFile);
+    const bool saved = std::filesystem::exists(options.dataPath / PlayerSetting::kPlainFile) &&
+                       std::filesystem::exists(options.dataPath / PlayerSetting::kSecretFile);
     session.reset();  // only one engine at a time
     std::error_code ignored;
     std::filesystem::remove_all(options.dataPath, ignored);

@@ -31,7 +31,6 @@
 #include <vector>
 
 #include <cxxabi.h>
-
 #include <nlohmann/json.hpp>
 
 #include "profile/profile_settings.h"
@@ -116,8 +115,8 @@ class MemoryFileSystem final : public ts::SaveFileSystem {
     if (!folders_.contains(directory.string())) Missing("open folder", directory);
   }
   void CreateDirectories(const std::filesystem::path& directory) override {
-    for (std::filesystem::path folder = directory; !folder.empty() && folder != folder.parent_path();
-         folder = folder.parent_path()) {
+    for (std::filesystem::path folder = directory;
+         !folder.empty() && folder != folder.parent_path(); folder = folder.parent_path()) {
       folders_.insert(folder.string());
     }
   }
@@ -209,9 +208,8 @@ void CheckWrite(ts::SaveStore& store, MemoryFileSystem& files, std::string_view 
   if (bytes == nullptr) Finding("SaveStore::Write", "no file after the write");
   Json after;
   if (Refuses("reading the written file", [&] {
-        after = ts::ParseSaveText(settings != nullptr
-                                      ? ts::DecryptSaveText(*bytes, settings->password)
-                                      : *bytes);
+        after = ts::ParseSaveText(
+            settings != nullptr ? ts::DecryptSaveText(*bytes, settings->password) : *bytes);
       })) {
     Finding("SaveStore::Write", "the written file does not read");
   }
@@ -258,7 +256,8 @@ void CheckEncrypted(std::string_view input, const std::optional<Json>& root) {
   }
 
   std::string encrypted;
-  if (Refuses("EncryptSaveText", [&] { encrypted = ts::EncryptSaveText(input, kFuzzOnlyPassword); })) {
+  if (Refuses("EncryptSaveText",
+              [&] { encrypted = ts::EncryptSaveText(input, kFuzzOnlyPassword); })) {
     Finding("EncryptSaveText", "refused a short text");
   }
   std::string decrypted;

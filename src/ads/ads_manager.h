@@ -1,22 +1,74 @@
-// AdsManager: paces advertisements. It runs its hooks before every other
-// component (execution order -3). For now it only counts the interstitial
-// offers the completions make; the ads service arrives later.
+// AdsManager: when the game shows advertisements, and silence while one shows.
+//
+// It runs its hooks before every other component (execution order -3): its
+// awake starts the ads service, its start (after every awake, so the profile's
+// "pass" settings exist) sets the first cooldown of 3 minutes and asks for the
+// banner one second of game time later.
+//
+// The pacing rests on `nextAdTime`, a point on the device's local clock
+// (AdsClock): an interstitial offered at a level completion (InterAd) shows
+// when the clock is strictly later than it, or when more than 4 level restarts
+// were counted since it was last set. It is set 3 minutes ahead at start, 1
+// minute after an interstitial closes and 2 minutes after a rewarded video ran
+// to its end, and each time it is written to "adTime" in the "pass" save file.
+// The listener volume is 0 from handing an advertisement to the service until
+// its closed callback, and 1 afterwards.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/component.h"
 #include "platform/component_type.h"
+#include "platform/ref.h"
+#include "profile/save_store.h"
 
 namespace ts {
+
+class PlayerSetting;
 
 class AdsManager final : public Component {
  public:
   static constexpr std::string_view kTypeName = "AdsManager";
   static constexpr int kExecutionOrder = -3;
 
+  // Ad kinds of RequestAd.
+  static constexpr std::uint8_t kRewardedVideo = 0;
+  static constexpr std::uint8_t kInterstitial = 1;
+  // Cooldowns, in minutes.
+  static constexpr std::uint8_t kStartMinutes = 3;
+  static constexpr std::uint8_t kInterstitialMinutes = 1;
+  static constexpr std::uint8_t kRewardedMinutes = 2;
+  // More restarts than this allow an interstitial whatever the clock says.
+  static constexpr std::uint8_t kRestartThreshold = 4;
+  static constexpr const char* kAdTimeKey = "adTime";
+
+  std::uint8_t countRestart = 0;
+  Ref<PlayerSetting> playerSetting;
+  std::uint8_t rewardKind = 0;
+  SaveDateTime nextAdTime;
+  // Level-completion offers made so far (for tests and tools).
   int interstitialOffers = 0;
 
-  // Shows an interstitial if one is due.
-  void InterAd() { ++interstitialOffers; }
+  void Awake() override;
+  void Start() override;
+
+  void InterAd();
+  void RewardAd(std::int32_t kind);
+  void SaveAdTime(std::uint8_t minutes);
+  void LevelRestartCount();
+
+  bool MayShowInterstitial() const;
+  void RequestAd(std::uint8_t kind);
+  void PresentBanner();
+  void OnInterstitialClosed();
+  void OnRewardedClosed(bool completed);
+
+  static void Reflect(TypeBuilder<AdsManager>& type) {
+    type.Operation("InterAd", &AdsManager::InterAd)
+        .Operation("RewardAd", &AdsManager::RewardAd)
+        .Operation("LevelRestartCount", &AdsManager::LevelRestartCount)
+        .Operation("PresentBanner", &AdsManager::PresentBanner);
+  }
 };
 
 }  // namespace ts

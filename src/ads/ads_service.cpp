@@ -1,9 +1,300 @@
 #include "ads/ads_service.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/trace.h"
 
 namespace ts {
+namespace {
 
-AdsService& AdsService::Of(Engine& engine) { return engine.Context<AdsService>(); }
+const char* NameOf(AdKind kind) {
+  return kind == AdKind::kInterstitial ? "interstitial" : "rewardedVideo";
+}
+
+float Setting(const nlohmann::json& ads, const char* name, float fallback, float min, float max) {
+  const auto it = ads.find(name);
+  if (it == ads.end()) return fallback;
+  if (!it->is_number() || it->get<double>() < min || it->get<double>() > max) {
+    throw std::invalid_argument(std::string("\"ads\": \"") + name + "\" must be a number from " +
+                                std::to_string(min) + " to " + std::to_string(max));
+  }
+  return it->get<float>();
+}
+
+// Writes the whole file beside its place, flushes it and moves it in.
+void WriteDurably(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  const std::filesystem::path temporary = path.string() + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::system_error(errno, std::generic_category(), temporary.string());
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw std::system_error(error, std::generic_category(), temporary.string());
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw std::system_error(error, std::generic_category(), temporary.string());
+  }
+  ::close(fd);
+  std::filesystem::rename(temporary, path);
+  const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+}  // namespace
+
+AdsSettings AdsSettings::FromJson(const nlohmann::json& ads) {
+  AdsSettings settings;
+  if (ads.is_null()) return settings;
+  if (!ads.is_object()) throw std::invalid_argument("\"ads\" must be a JSON object");
+  settings.loadDelaySeconds = Setting(ads, "loadDelaySeconds", settings.loadDelaySeconds, 0, 600);
+  settings.fillRate = Setting(ads, "fillRate", settings.fillRate, 0, 1);
+  settings.interstitialSeconds =
+      Setting(ads, "interstitialSeconds", settings.interstitialSeconds, 0, 600);
+  settings.rewardedSeconds = Setting(ads, "rewardedSeconds", settings.rewardedSeconds, 0, 600);
+  return settings;
+}
+
+AdsService& AdsService::Of(Engine& engine) {
+  AdsService& service = engine.Context<AdsService>();
+  if (service.engine_ == nullptr) service.Attach(engine);
+  return service;
+}
+
+void AdsService::Attach(Engine& engine) {
+  engine_ = &engine;
+  engine.AddFrameHandler(FramePhase::kAfterUpdate, [this] { OnFrame(); });
+}
+
+double AdsService::Now() const {
+  return engine_->time().realtimeSinceStartup();
+}
+
+void AdsService::Emit(const std::string& event, nlohmann::json fields) const {
+  Trace::Of(*engine_).Emit(event, std::move(fields));
+}
+
+void AdsService::InitAds() {
+  if (initialized_) return;
+  if (!settingsGiven_) {
+    const nlohmann::json document = engine_->resources().ReadJson(kSettingsPath);
+    settings_ = AdsSettings::FromJson(document.is_object() ? document.value("ads", nlohmann::json())
+                                                           : nlohmann::json());
+  }
+  LoadConsents();
+  initialized_ = true;
+  Emit("adsInit", {{"adsConsent", adsConsent_}, {"ccpaConsent", ccpaConsent_}});
+  Request(AdKind::kInterstitial);
+  Request(AdKind::kRewardedVideo);
+}
+
+void AdsService::Request(AdKind kind) {
+  Slot& slot = SlotOf(kind);
+  slot.loaded = false;
+  slot.loading = true;
+  slot.due = Now() + settings_.loadDelaySeconds;
+  Emit("adRequest", {{"kind", NameOf(kind)}});
+}
+
+bool AdsService::Fills() {
+  switch (fill_) {
+    case AdsFill::kNone:
+      return false;
+    case AdsFill::kFull:
+      return true;
+    case AdsFill::kSettings:
+      break;
+  }
+  if (settings_.fillRate >= 1.0f) return true;
+  if (settings_.fillRate <= 0.0f) return false;
+  constexpr int kSteps = 1'000'000;
+  return Random::Of(*engine_).Range(0, kSteps) < static_cast<int>(settings_.fillRate * kSteps);
+}
+
+bool AdsService::HasInterstitial() const {
+  return initialized_ && !showing_ && interstitial_.loaded;
+}
+
+bool AdsService::HasRewardedVideo() const {
+  return initialized_ && !showing_ && rewarded_.loaded;
+}
+
+void AdsService::PlayInterstitial(std::function<void()> closed) {
+  if (!HasInterstitial()) {
+    Emit("adClose",
+         {{"kind", NameOf(AdKind::kInterstitial)}, {"completed", false}, {"shown", false}});
+    if (closed) pending_.push_back(std::move(closed));
+    return;
+  }
+  interstitialClosed_ = std::move(closed);
+  Show(AdKind::kInterstitial);
+}
+
+void AdsService::PlayRewardedVideo(std::function<void(bool completed)> closed) {
+  if (!HasRewardedVideo()) {
+    Emit("adClose",
+         {{"kind", NameOf(AdKind::kRewardedVideo)}, {"completed", false}, {"shown", false}});
+    if (closed) pending_.push_back([closed = std::move(closed)] { closed(false); });
+    return;
+  }
+  rewardedClosed_ = std::move(closed);
+  Show(AdKind::kRewardedVideo);
+}
+
+void AdsService::Show(AdKind kind) {
+  SlotOf(kind).loaded = false;
+  showing_ = kind;
+  shownAt_ = Now();
+  closeEarly_ = false;
+  ++shows_;
+  Emit("adShow", {{"kind", NameOf(kind)}});
+  if (presenter_ == nullptr) return;  // the timed presenter: see OnFrame
+  if (kind == AdKind::kInterstitial) {
+    presenter_->ShowInterstitial(settings_.interstitialSeconds);
+  } else {
+    presenter_->ShowRewardedVideo(settings_.rewardedSeconds);
+  }
+}
+
+void AdsService::Closed(bool completed) {
+  if (!showing_) return;
+  const AdKind kind = *showing_;
+  showing_.reset();
+  Emit("adClose", {{"kind", NameOf(kind)}, {"completed", completed}, {"shown", true}});
+  if (kind == AdKind::kInterstitial) {
+    if (auto closed = std::exchange(interstitialClosed_, nullptr))
+      pending_.push_back(std::move(closed));
+  } else if (auto closed = std::exchange(rewardedClosed_, nullptr)) {
+    pending_.push_back([closed = std::move(closed), completed] { closed(completed); });
+  }
+  Request(kind);
+}
+
+void AdsService::CloseEarly() {
+  closeEarly_ = true;
+}
+
+void AdsService::OnFrame() {
+  const double now = Now();
+  for (AdKind kind : {AdKind::kInterstitial, AdKind::kRewardedVideo}) {
+    Slot& slot = SlotOf(kind);
+    if (!slot.loading || now < slot.due) continue;
+    if (Fills()) {
+      slot.loading = false;
+      slot.loaded = true;
+      Emit("adLoaded", {{"kind", NameOf(kind)}});
+    } else {
+      Emit("adNoFill", {{"kind", NameOf(kind)}});
+      Request(kind);
+    }
+  }
+  if (showing_ && presenter_ == nullptr) {
+    const bool interstitial = *showing_ == AdKind::kInterstitial;
+    const double length = interstitial ? settings_.interstitialSeconds : settings_.rewardedSeconds;
+    if (closeEarly_) {
+      Closed(false);
+    } else if (now - shownAt_ >= length - 1e-6) {
+      Closed(!interstitial);
+    }
+  }
+  std::vector<std::function<void()>> due;
+  due.swap(pending_);
+  for (auto& closed : due) {
+    try {
+      closed();
+    } catch (const std::exception& error) {
+      engine_->log().Error(std::string("ads: a closed callback failed: ") + error.what());
+    }
+  }
+}
+
+void AdsService::PlaceBanner(BannerPosition position, BannerType type) {
+  if (!initialized_) {
+    engine_->log().Warning("ads: a banner was asked for before the service started; ignored");
+    return;
+  }
+  ++bannerRequests_;
+  Emit("adRequest", {{"kind", "banner"},
+                     {"position", position == BannerPosition::kTop ? "top" : "bottom"},
+                     {"type", type == BannerType::kBanner  ? "banner"
+                              : type == BannerType::kSmart ? "smart"
+                                                           : "adaptive"}});
+  if (bannerShown_ || fill_ == AdsFill::kNone) return;
+  bannerShown_ = true;
+  Emit("adShow", {{"kind", "banner"}});
+  if (presenter_ != nullptr) presenter_->ShowBanner(position, type);
+}
+
+void AdsService::SetAdsConsent(bool consent) {
+  adsConsent_ = consent;
+  Emit("adsConsent", {{"consent", "ads"}, {"value", consent}});
+  SaveConsents();
+}
+
+void AdsService::SetCcpaConsent(bool consent) {
+  ccpaConsent_ = consent;
+  Emit("adsConsent", {{"consent", "ccpa"}, {"value", consent}});
+  SaveConsents();
+}
+
+void AdsService::SaveConsents() {
+  const auto& folder = engine_->application().persistentDataPath();
+  if (folder.empty()) return;  // no data folder: kept for this run only
+  const nlohmann::json document{{"ads", adsConsent_}, {"ccpa", ccpaConsent_}};
+  try {
+    WriteDurably(folder / kConsentFile, document.dump() + "\n");
+  } catch (const std::exception& error) {
+    engine_->log().Warning(std::string("ads: the consents could not be saved: ") + error.what());
+  }
+}
+
+void AdsService::LoadConsents() {
+  const auto& folder = engine_->application().persistentDataPath();
+  if (folder.empty()) return;
+  const std::filesystem::path path = folder / kConsentFile;
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+  const bool good = !in.bad() && document.is_object() && document.contains("ads") &&
+                    document["ads"].is_boolean() && document.contains("ccpa") &&
+                    document["ccpa"].is_boolean();
+  if (good) {
+    // Every change is written at once, so the file holds the latest values.
+    adsConsent_ = document["ads"].get<bool>();
+    ccpaConsent_ = document["ccpa"].get<bool>();
+    return;
+  }
+  const std::filesystem::path aside = path.string() + ".damaged";
+  std::error_code moved;
+  std::filesystem::rename(path, aside, moved);
+  engine_->log().Warning("ads: " + path.string() + " is damaged and was ignored" +
+                         (moved ? std::string(" (it could not be moved aside)")
+                                : "; it was kept as " + aside.string()));
+}
 
 }  // namespace ts

@@ -57,12 +57,23 @@ std::string FormatSaveText(const nlohmann::ordered_json& root) {
 }
 
 nlohmann::ordered_json ParseSaveText(std::string_view text) {
+  // A save file nests three levels (file, key, date-time); far deeper nesting
+  // is damage, and would only make the parser and the writer recurse.
+  constexpr int kDeepestNesting = 32;
+  const auto limitDepth = [](int depth, nlohmann::ordered_json::parse_event_t,
+                             nlohmann::ordered_json&) {
+    if (depth > kDeepestNesting) throw SaveError("nested deeper than any save file");
+    return true;
+  };
   nlohmann::ordered_json root;
   try {
-    root = nlohmann::ordered_json::parse(text);
+    root = nlohmann::ordered_json::parse(text, limitDepth);
   } catch (const nlohmann::json::parse_error& error) {
     // The position only: the parser's own message quotes the text it stopped at.
     throw SaveError("not JSON text (error at byte " + std::to_string(error.byte) + ")");
+  } catch (const nlohmann::json::exception& error) {
+    // Numbers out of range and the like: damage too.
+    throw SaveError(std::string("unreadable JSON value (") + error.what() + ")");
   }
   if (!root.is_object()) throw SaveError("not a JSON object");
   return root;

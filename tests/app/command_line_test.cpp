@@ -1,8 +1,8 @@
 // The executable's command line: accepted forms and the errors for bad ones.
+#include "app/command_line.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include "app/command_line.h"
 
 namespace ts {
 namespace {
@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"BackgroundFraction", {"--background", "30:1.5"}, "not '30:1.5'"},
         BadCommandLine{"BackgroundOtherSeparator", {"--background", "30-20"}, "not '30-20'"},
         BadCommandLine{"BackgroundSpaces", {"--background", "30 : 20"}, "not '30 : 20'"},
-        BadCommandLine{"BackgroundPlusSign", {"--background", "+30:20"}, "not '+30:20'"}),
+        BadCommandLine{"BackgroundPlusSign", {"--background", "+30:20"}, "not '+30:20'"},
+        BadCommandLine{"AdsFillOtherWord",
+                       {"--ads-fill", "half"},
+                       "--ads-fill takes none or full, not 'half'"},
+        BadCommandLine{"AdsFillWithoutValue", {"--ads-fill"}, "--ads-fill needs a value"}),
     [](const auto& info) { return info.param.name; });
 
 struct GoodBackground {
@@ -101,10 +105,31 @@ TEST(CommandLine, NoBackgroundUnlessAsked) {
   EXPECT_FALSE(result.options.background.has_value());
 }
 
+struct AdsFillCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  AdsFillOption expected;
+};
+
+class AdsFillFlag : public ::testing::TestWithParam<AdsFillCase> {};
+
+TEST_P(AdsFillFlag, IsRead) {
+  const ParseResult result = ParseCommandLine(GetParam().arguments);
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.options.adsFill, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdsFillFlag,
+    ::testing::Values(AdsFillCase{"NotGiven", {"--headless"}, AdsFillOption::kSettings},
+                      AdsFillCase{"None", {"--ads-fill", "none"}, AdsFillOption::kNone},
+                      AdsFillCase{"FullInline", {"--ads-fill=full"}, AdsFillOption::kFull}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(CommandLine, HelpListsEveryFlag) {
   const std::string help = HelpText();
   for (const char* flag : {"--help", "--headless", "--frames N", "--data-dir DIR", "--assets DIR",
-                           "--offline", "--background F:D"}) {
+                           "--offline", "--background F:D", "--ads-fill none|full"}) {
     EXPECT_THAT(help, HasSubstr(flag));
   }
 }

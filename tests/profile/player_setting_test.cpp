@@ -368,7 +368,13 @@ TEST_P(DamagedFile, IsKeptAsideAndTheLoadGoesOnFromItsDefaults) {
   ASSERT_FALSE(AnyHolds(log->warnings, Settings().savePassword));
   EXPECT_THAT(log->warnings, Contains(AllOf(HasSubstr("'" + files.PathOf(c.file).string() + "'"),
                                             HasSubstr(files.PathOf(aside).string()))));
-  EXPECT_EQ(files.Bytes(otherFile), otherBytes);
+  if (otherFile == "non") {
+    EXPECT_EQ(files.Bytes(otherFile), otherBytes);
+  } else {
+    // The ad pacing adds "adTime" to "pass" at start; the stored level stays.
+    EXPECT_EQ(files.Secret<std::uint16_t>("level"), 2);
+    EXPECT_TRUE(files.HasSecret("adTime"));
+  }
 
   PlayerSetting& profile = game.session().profile();
   const bool plainDamaged = c.file == std::string("non");

@@ -1,0 +1,81 @@
+#include "ads/ads_overlay.h"
+
+#include <cmath>
+#include <string>
+
+#include "ads/ads_service.h"
+#include "platform/engine.h"
+
+namespace ts {
+
+double AdsOverlay::Now() const {
+  return engine().time().realtimeSinceStartup();
+}
+
+void AdsOverlay::Awake() {
+  AdsService::Of(engine()).SetPresenter(this);
+  if (interstitial) interstitial->SetActive(false);
+  if (rewarded) rewarded->SetActive(false);
+}
+
+void AdsOverlay::OnDestroy() {
+  AdsService& service = AdsService::Of(engine());
+  if (service.presenter() != this) return;
+  service.SetPresenter(nullptr);
+  // What shows goes with the overlay; the game hears that it closed.
+  if (service.showing()) service.Closed(false);
+}
+
+float AdsOverlay::remainingSeconds() const {
+  const double left = endsAt_ - Now();
+  return left > 0.0 ? static_cast<float>(left) : 0.0f;
+}
+
+void AdsOverlay::ShowInterstitial(float closableAfterSeconds) {
+  endsAt_ = Now() + closableAfterSeconds;
+  if (interstitial) interstitial->SetActive(true);
+  Refresh();
+}
+
+void AdsOverlay::ShowRewardedVideo(float lengthSeconds) {
+  endsAt_ = Now() + lengthSeconds;
+  if (rewarded) rewarded->SetActive(true);
+  Refresh();
+}
+
+void AdsOverlay::ShowBanner(BannerPosition /*position*/, BannerType /*type*/) {
+  if (banner) banner->SetActive(true);
+}
+
+void AdsOverlay::Update() {
+  Refresh();
+}
+
+void AdsOverlay::Refresh() {
+  const float left = remainingSeconds();
+  const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
+  if (interstitial && interstitial->activeSelf()) {
+    if (interstitialClose) interstitialClose->interactable = left <= 0.0f;
+    if (interstitialLabel) interstitialLabel->text = left > 0.0f ? "CLOSE IN " + seconds : "CLOSE";
+  }
+  if (rewarded && rewarded->activeSelf() && rewardedLabel) {
+    rewardedLabel->text = left > 0.0f ? "REWARD IN " + seconds : "REWARD EARNED";
+  }
+}
+
+void AdsOverlay::CloseInterstitial() {
+  AdsService& service = AdsService::Of(engine());
+  if (!interstitial || !interstitial->activeSelf() || remainingSeconds() > 0.0f) return;
+  interstitial->SetActive(false);
+  if (service.showing() == AdKind::kInterstitial) service.Closed(false);
+}
+
+void AdsOverlay::CloseRewarded() {
+  AdsService& service = AdsService::Of(engine());
+  if (!rewarded || !rewarded->activeSelf()) return;
+  const bool completed = remainingSeconds() <= 0.0f;
+  rewarded->SetActive(false);
+  if (service.showing() == AdKind::kRewardedVideo) service.Closed(completed);
+}
+
+}  // namespace ts

@@ -1,0 +1,299 @@
+// The ad pacing on the real game scene, with the local clock in the test's
+// hands: when interstitials show, the banner, rewarded videos, the listener
+// volume and "adTime" in the "pass" file. Advertisements show on the scene's
+// overlay and are closed with its buttons, as a player closes them.
+#include "ads/ads_manager.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ads/ads_clock.h"
+#include "ads/ads_overlay.h"
+#include "ads/ads_service.h"
+#include "app/autoplay_bot.h"
+#include "audio/audio_manager.h"
+#include "level/game_manager.h"
+#include "platform/audio_listener.h"
+#include "platform/trace.h"
+#include "platform/ui/rect_transform.h"
+#include "profile/player_setting.h"
+#include "profile/save_service.h"
+#include "support/game_fixture.h"
+
+namespace ts {
+namespace {
+
+using testing::GameFixture;
+using testing::Sketch;
+using testing::Target;
+
+constexpr std::int64_t kMinute = AdsClock::kTicksPerMinute;
+constexpr std::int64_t kLaunch = 638'000'000'000'000'000;  // a morning in 2022, local time
+constexpr int kLoadFrames = 40;                            // the test's load delay and more
+
+class AdsGame {
+ public:
+  explicit AdsGame(AdsFill fill = AdsFill::kSettings)
+      : game({Sketch("Harbour", {Target("Gull", {0, 1, 0})}),
+              Sketch("Farm", {Target("Cow", {0, 1, 0})})}) {
+    AdsSettings settings;
+    settings.loadDelaySeconds = 0.5f;
+    settings.fillRate = 1.0f;
+    settings.interstitialSeconds = 2.0f;
+    settings.rewardedSeconds = 3.0f;
+    ads().SetSettings(settings);
+    ads().ForceFill(fill);
+    AdsClock::Of(engine()).SetSource([this] { return now; });
+    Trace::Of(engine()).SetSink([this](const nlohmann::json& event) { events.push_back(event); });
+    game.Start();
+    game.Step(70);  // over a second: the banner asked for, both loads answered
+  }
+
+  Engine& engine() { return game.engine(); }
+  AdsService& ads() { return AdsService::Of(engine()); }
+  AdsManager& manager() {
+    return *game.session().profile().gameObject().GetComponent<AdsManager>();
+  }
+  AdsOverlay& overlay() { return *engine().FindObjectOfType<AdsOverlay>(); }
+  AudioManager& audio() { return *game.session().game().AM; }
+  float volume() { return AudioListener::Of(engine()).volume; }
+  std::int64_t StoredAdTime() {
+    return SaveService::Of(engine())
+        .Read<SaveDateTime>("adTime", PlayerSetting::kSecretFile, &game.session().profile().pass)
+        .ticks;
+  }
+  void Restarts(int count) {
+    for (int i = 0; i < count; ++i) manager().LevelRestartCount();
+  }
+  void TapButton(const Ref<Button>& button) {
+    game.Tap(button->gameObject().GetComponent<RectTransform>()->screenRect().center());
+  }
+  int Count(const std::string& event) const {
+    int n = 0;
+    for (const auto& e : events) n += e["event"] == event ? 1 : 0;
+    return n;
+  }
+
+  std::int64_t now = kLaunch;
+  std::vector<nlohmann::json> events;
+  GameFixture game;
+};
+
+TEST(AdsPacing, StartSetsThreeMinutesSavesThemAndAsksForTheBannerOnce) {
+  AdsGame g;
+  EXPECT_EQ(g.manager().nextAdTime.ticks, kLaunch + 3 * kMinute);
+  EXPECT_EQ(g.StoredAdTime(), kLaunch + 3 * kMinute);
+  EXPECT_EQ(g.manager().countRestart, 0);
+  EXPECT_EQ(g.ads().bannerRequests(), 1);
+  EXPECT_TRUE(g.overlay().banner->activeSelf());
+  EXPECT_FALSE(g.overlay().interstitial->activeSelf());
+  EXPECT_FALSE(g.overlay().rewarded->activeSelf());
+  g.game.Step(600);
+  EXPECT_EQ(g.ads().bannerRequests(), 1);
+  EXPECT_TRUE(g.game.errors.empty()) << g.game.errors.front();
+}
+
+struct OfferCase {
+  const char* name;
+  std::int64_t at;  // the local clock at the completion
+  int restarts;
+  bool shows;
+};
+
+class InterstitialOffer : public ::testing::TestWithParam<OfferCase> {};
+
+TEST_P(InterstitialOffer, ShowsOnlyWhenTheClockIsLaterOrRestartsAreMany) {
+  const OfferCase& c = GetParam();
+  AdsGame g;
+  g.Restarts(c.restarts);
+  const auto counted = g.manager().countRestart;
+  g.now = c.at;
+  g.manager().InterAd();
+  EXPECT_EQ(g.ads().showing() == AdKind::kInterstitial, c.shows);
+  EXPECT_EQ(g.volume(), c.shows ? 0.0f : 1.0f);
+  EXPECT_EQ(g.ads().bannerRequests(), c.shows ? 2 : 1);
+  EXPECT_EQ(g.manager().countRestart, counted);
+  EXPECT_EQ(g.manager().nextAdTime.ticks, kLaunch + 3 * kMinute);
+  g.game.Step();
+  EXPECT_EQ(g.overlay().interstitial->activeSelf(), c.shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InterstitialOffer,
+    ::testing::Values(OfferCase{"TwoMinutesAfterStart", kLaunch + 2 * kMinute, 0, false},
+                      OfferCase{"ExactlyAtTheNextAdTime", kLaunch + 3 * kMinute, 0, false},
+                      OfferCase{"OneTickLater", kLaunch + 3 * kMinute + 1, 0, true},
+                      OfferCase{"FourRestarts", kLaunch + kMinute, 4, false},
+                      OfferCase{"FiveRestarts", kLaunch + kMinute, 5, true},
+                      OfferCase{"RestartsWrapAt256", kLaunch + kMinute, 256, false},
+                      OfferCase{"TwoHundredSixtyOneRestartsAreFive", kLaunch + kMinute, 261, true},
+                      OfferCase{"ClockSetForward", kLaunch + 24 * 60 * kMinute, 0, true},
+                      OfferCase{"ClockSetBackLengthensTheWait",
+                                kLaunch - 60 * kMinute + 3 * kMinute + 1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InterstitialOffer, NoFillLeavesVolumeAndCountAndAsksForTheBannerAgain) {
+  AdsGame g(AdsFill::kNone);
+  g.Restarts(2);
+  g.now = kLaunch + 5 * kMinute;
+  for (int offer = 1; offer <= 2; ++offer) {
+    g.manager().InterAd();
+    EXPECT_FALSE(g.ads().showing());
+    EXPECT_EQ(g.volume(), 1.0f);
+    EXPECT_EQ(g.manager().countRestart, 2);
+    EXPECT_EQ(g.manager().nextAdTime.ticks, kLaunch + 3 * kMinute);
+    EXPECT_EQ(g.ads().bannerRequests(), 1 + offer);
+    g.game.Step(kLoadFrames);
+  }
+  EXPECT_EQ(g.StoredAdTime(), kLaunch + 3 * kMinute);
+}
+
+struct CloseCase {
+  const char* name;
+  bool rewarded;
+  int watchFrames;        // frames shown before the close button is tapped
+  bool renews;            // the close sets a new cooldown
+  std::int64_t cooldown;  // its length
+};
+
+class AdvertisementClose : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(AdvertisementClose, RestoresTheVolumeAndRenewsTheCooldownAsItEnds) {
+  const CloseCase& c = GetParam();
+  AdsGame g;
+  g.Restarts(c.rewarded ? 3 : 5);
+  g.now = kLaunch + kMinute;
+  if (c.rewarded) {
+    g.manager().RewardAd(300);
+    EXPECT_EQ(g.manager().rewardKind, 44);
+  } else {
+    g.manager().InterAd();
+  }
+  ASSERT_EQ(g.ads().showing(), c.rewarded ? AdKind::kRewardedVideo : AdKind::kInterstitial);
+  EXPECT_EQ(g.volume(), 0.0f);
+  g.game.Step(c.watchFrames);
+  EXPECT_EQ(g.volume(), 0.0f);
+  const auto countBefore = g.manager().countRestart;
+  g.now = kLaunch + 90 * AdsClock::kTicksPerSecond;
+  g.TapButton(c.rewarded ? g.overlay().rewardedClose : g.overlay().interstitialClose);
+
+  EXPECT_FALSE(g.ads().showing());
+  EXPECT_EQ(g.volume(), 1.0f);
+  const std::int64_t expected = c.renews ? g.now + c.cooldown : kLaunch + 3 * kMinute;
+  EXPECT_EQ(g.manager().nextAdTime.ticks, expected);
+  EXPECT_EQ(g.StoredAdTime(), expected);
+  EXPECT_EQ(g.manager().countRestart, c.renews ? 0 : countBefore);
+  EXPECT_FALSE((c.rewarded ? g.overlay().rewarded : g.overlay().interstitial)->activeSelf());
+
+  // Exactly one close reaches the game, however often it is reported.
+  const std::int64_t closedAt = g.now;
+  g.now += 10 * kMinute;
+  g.overlay().CloseInterstitial();
+  g.overlay().CloseRewarded();
+  g.ads().Closed(true);
+  g.game.Step(kLoadFrames);
+  EXPECT_EQ(g.Count("adClose"), 1);
+  EXPECT_EQ(g.manager().nextAdTime.ticks, expected);
+
+  if (!c.rewarded) {
+    // The next interstitial only once the minute has run out, or after 5 more restarts.
+    g.now = closedAt + kMinute;
+    g.manager().InterAd();
+    EXPECT_FALSE(g.ads().showing());
+    g.Restarts(5);
+    g.manager().InterAd();
+    EXPECT_EQ(g.ads().showing(), AdKind::kInterstitial);
+  }
+  EXPECT_TRUE(g.game.errors.empty()) << g.game.errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdvertisementClose,
+                         ::testing::Values(CloseCase{"Interstitial", false, 121, true, kMinute},
+                                           CloseCase{"RewardedWatchedToTheEnd", true, 181, true,
+                                                     2 * kMinute},
+                                           CloseCase{"RewardedClosedEarly", true, 30, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdvertisementClose, TheInterstitialCloseButtonWorksOnlyAfterItsSeconds) {
+  AdsGame g;
+  g.Restarts(5);
+  g.manager().InterAd();
+  g.game.Step(60);  // one second of two
+  EXPECT_FALSE(g.overlay().interstitialClose->IsInteractable());
+  g.TapButton(g.overlay().interstitialClose);
+  EXPECT_EQ(g.ads().showing(), AdKind::kInterstitial);
+  EXPECT_EQ(g.volume(), 0.0f);
+  EXPECT_EQ(g.overlay().interstitialLabel->text, "CLOSE IN 1");
+  g.game.Step(60);
+  EXPECT_TRUE(g.overlay().interstitialClose->IsInteractable());
+  g.TapButton(g.overlay().interstitialClose);
+  EXPECT_FALSE(g.ads().showing());
+  EXPECT_EQ(g.volume(), 1.0f);
+}
+
+TEST(AdvertisementClose, AdvertisementsRunWhileTheGameIsHalted) {
+  AdsGame g;
+  g.Restarts(5);
+  g.engine().time().SetTimeScale(0.0f);
+  g.manager().InterAd();
+  g.game.Step(121);
+  g.TapButton(g.overlay().interstitialClose);
+  EXPECT_FALSE(g.ads().showing());
+  EXPECT_EQ(g.volume(), 1.0f);
+}
+
+TEST(AdsPacing, TheCompletionSoundStartsWhileTheInterstitialSilencesTheGame) {
+  AdsGame g;
+  g.Restarts(5);
+  g.game.Tap(g.game.ScreenPointOf("Gull"));  // the only target: the level completes
+  EXPECT_FALSE(g.game.session().game().isPlaying);
+  EXPECT_EQ(g.ads().showing(), AdKind::kInterstitial);
+  EXPECT_EQ(g.audio().played.back(), 3);
+  EXPECT_TRUE(g.audio().SE01->isPlaying());
+  EXPECT_EQ(g.volume(), 0.0f);
+  EXPECT_EQ(g.manager().interstitialOffers, 1);
+}
+
+TEST(AdsPacing, TheConsoleButtonsCountRestartsAndAskForRewardedVideos) {
+  AdsGame g;
+  GameObject* console = g.game.session().game().console.get();
+  ASSERT_NE(console, nullptr);
+  GameObject* restart = nullptr;
+  GameObject* reward = nullptr;
+  for (int i = 0; i < console->transform().childCount(); ++i) {
+    GameObject& child = console->transform().GetChild(i).gameObject();
+    if (child.name() == "Restart") restart = &child;
+    if (child.name() == "Reward") reward = &child;
+  }
+  ASSERT_NE(restart, nullptr);
+  ASSERT_NE(reward, nullptr);
+  restart->GetComponent<Button>()->Click();
+  EXPECT_EQ(g.manager().countRestart, 1);
+  g.game.Step(5);
+  reward->GetComponent<Button>()->Click();
+  EXPECT_EQ(g.ads().showing(), AdKind::kRewardedVideo);
+  EXPECT_EQ(g.manager().rewardKind, 1);
+  EXPECT_TRUE(g.game.errors.empty()) << g.game.errors.front();
+}
+
+TEST(AdsPacing, TheBotClosesAnInterstitialBeforePlayingOn) {
+  AdsGame g(AdsFill::kFull);
+  g.Restarts(5);
+  AutoplayBot bot(g.game.session());
+  std::string error;
+  std::FILE* out = std::tmpfile();
+  EXPECT_TRUE(bot.Play(2, out, error)) << error;
+  std::fclose(out);
+  EXPECT_EQ(g.ads().shows(), 1);
+  EXPECT_EQ(g.Count("adClose"), 1);
+  EXPECT_EQ(g.volume(), 1.0f);
+  EXPECT_EQ(g.manager().countRestart, 0);
+  EXPECT_EQ(g.game.session().profile().levelNum, 2);
+}
+
+}  // namespace
+}  // namespace ts
