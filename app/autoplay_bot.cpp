@@ -136,8 +136,13 @@ bool AutoplayBot::DismissPanels(std::string& error) {
 bool AutoplayBot::CloseAdvertisement(std::string& error) {
   auto* overlay = session_.engine().FindObjectOfType<AdsOverlay>();
   if (overlay == nullptr) return true;
-  for (auto [panel, button] : {std::pair(overlay->interstitial, overlay->interstitialClose),
-                               std::pair(overlay->rewarded, overlay->rewardedClose)}) {
+  for (const auto& [shownPanel, closeButton] :
+       {std::pair(overlay->interstitial, overlay->interstitialClose),
+        std::pair(overlay->rewarded, overlay->rewardedClose)}) {
+    // Plain copies: lambdas below take them by reference, which structured
+    // bindings do not allow on every compiler.
+    const auto panel = shownPanel;
+    const auto button = closeButton;
     if (!panel || !panel->activeInHierarchy()) continue;
     if (!button) {
       error = "the advertisement '" + panel->name() + "' has no close button";
