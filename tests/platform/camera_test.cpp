@@ -8,17 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "support/engine_test.h"
+#include "support/expect_near.h"
 
 namespace ts {
 namespace {
 
 using testing::EngineTest;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 // The default screen is 1080 x 1920 (aspect 0.5625). A view 5 high each side
 // is then 2.8125 wide each side; tan(30 degrees) = 0.57735.

@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "support/engine_test.h"
+#include "support/expect_near.h"
 
 namespace ts {
 namespace {
 
 using testing::EngineTest;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 class EulerAngles : public ::testing::TestWithParam<Vec3> {};
 

@@ -33,10 +33,14 @@
 #include "profile/save_file_system.h"
 #include "profile/save_service.h"
 #include "profile/save_store.h"
+#include "support/file_bytes.h"
 #include "support/game_fixture.h"
 
 namespace ts {
 namespace {
+
+using testing::Put;
+using testing::Slurp;
 
 using ::testing::AllOf;
 using ::testing::Contains;
@@ -55,16 +59,6 @@ constexpr int kPulseTweenId = 0;
 GameSettings Settings() {
   std::ifstream in(testing::EngineTest::AssetsPath() / "settings.json");
   return GameSettings::FromJson(nlohmann::json::parse(in));
-}
-
-std::string Slurp(const Path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const Path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The two save files of a data folder, through a store of the test's own.

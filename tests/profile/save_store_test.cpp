@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/file_bytes.h"
 #include "support/engine_test.h"
 
 namespace ts {
@@ -29,21 +30,14 @@ void PrintTo(const SaveDateTime& value, std::ostream* out) {
 
 namespace {
 
+using testing::Put;
+using testing::Slurp;
+
 using ::testing::HasSubstr;
 using ::testing::Not;
 using Path = std::filesystem::path;
 
 // --- Files written and read by the test itself --------------------------------
-
-std::string Slurp(const Path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const Path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string FromHex(std::string_view hex) {
   std::string bytes;
