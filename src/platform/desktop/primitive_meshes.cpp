@@ -1,0 +1,194 @@
+#include "platform/desktop/primitive_meshes.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace ts {
+namespace {
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+std::uint32_t AddVertex(PrimitiveMesh& mesh, Vec3 position, Vec3 normal) {
+  mesh.vertices.push_back({position, glm::normalize(normal)});
+  return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+}
+
+// Adds the triangle unless it has no area, turned so that it winds
+// counter-clockwise seen from where its vertices' normals point.
+void AddTriangle(PrimitiveMesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  const PrimitiveVertex& va = mesh.vertices[a];
+  const PrimitiveVertex& vb = mesh.vertices[b];
+  const PrimitiveVertex& vc = mesh.vertices[c];
+  const Vec3 face = glm::cross(vb.position - va.position, vc.position - va.position);
+  if (glm::dot(face, face) < 1e-14f) return;
+  if (glm::dot(face, va.normal + vb.normal + vc.normal) < 0.0f) std::swap(b, c);
+  mesh.indices.insert(mesh.indices.end(), {a, b, c});
+}
+
+void AddQuad(PrimitiveMesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c,
+             std::uint32_t d) {
+  AddTriangle(mesh, a, b, c);
+  AddTriangle(mesh, a, c, d);
+}
+
+// The point at `angle` on the circle of `radius` around the y axis at height y.
+Vec3 OnCircle(float angle, float radius, float y) {
+  return Vec3(std::cos(angle) * radius, y, std::sin(angle) * radius);
+}
+
+float SegmentAngle(int segment) {
+  return kTwoPi * static_cast<float>(segment) / static_cast<float>(kRoundSegments);
+}
+
+// A flat disc of radius 0.5 at height y facing `normalY` (+1 or -1).
+void AddDisc(PrimitiveMesh& mesh, float y, float normalY) {
+  const Vec3 normal(0.0f, normalY, 0.0f);
+  const std::uint32_t centre = AddVertex(mesh, Vec3(0.0f, y, 0.0f), normal);
+  const std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (int i = 0; i <= kRoundSegments; ++i)
+    AddVertex(mesh, OnCircle(SegmentAngle(i), 0.5f, y), normal);
+  for (int i = 0; i < kRoundSegments; ++i) {
+    AddTriangle(mesh, centre, first + static_cast<std::uint32_t>(i),
+                first + static_cast<std::uint32_t>(i + 1));
+  }
+}
+
+PrimitiveMesh Box() {
+  PrimitiveMesh mesh;
+  // Each face: its normal and two axes spanning it.
+  const std::array<std::array<Vec3, 3>, 6> faces{{
+      {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
+      {Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
+      {Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)},
+      {Vec3(0, -1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)},
+      {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
+      {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
+  }};
+  for (const auto& [normal, u, v] : faces) {
+    const Vec3 centre = normal * 0.5f;
+    const std::uint32_t a = AddVertex(mesh, centre - u * 0.5f - v * 0.5f, normal);
+    const std::uint32_t b = AddVertex(mesh, centre + u * 0.5f - v * 0.5f, normal);
+    const std::uint32_t c = AddVertex(mesh, centre + u * 0.5f + v * 0.5f, normal);
+    const std::uint32_t d = AddVertex(mesh, centre - u * 0.5f + v * 0.5f, normal);
+    AddQuad(mesh, a, b, c, d);
+  }
+  return mesh;
+}
+
+PrimitiveMesh Sphere() {
+  PrimitiveMesh mesh;
+  const std::uint32_t columns = kRoundSegments + 1;
+  for (int ring = 0; ring <= kSphereRings; ++ring) {
+    const float polar =
+        std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(kSphereRings);
+    for (int i = 0; i <= kRoundSegments; ++i) {
+      const Vec3 direction = OnCircle(SegmentAngle(i), std::sin(polar), std::cos(polar));
+      AddVertex(mesh, direction * 0.5f, direction);
+    }
+  }
+  for (std::uint32_t ring = 0; ring < kSphereRings; ++ring) {
+    for (std::uint32_t i = 0; i < kRoundSegments; ++i) {
+      const std::uint32_t a = ring * columns + i;
+      const std::uint32_t below = a + columns;
+      AddQuad(mesh, a, a + 1, below + 1, below);  // degenerate halves at the poles drop out
+    }
+  }
+  return mesh;
+}
+
+PrimitiveMesh Cylinder() {
+  PrimitiveMesh mesh;
+  for (int i = 0; i <= kRoundSegments; ++i) {
+    const Vec3 normal = OnCircle(SegmentAngle(i), 1.0f, 0.0f);
+    AddVertex(mesh, OnCircle(SegmentAngle(i), 0.5f, -0.5f), normal);
+    AddVertex(mesh, OnCircle(SegmentAngle(i), 0.5f, 0.5f), normal);
+  }
+  for (std::uint32_t i = 0; i < kRoundSegments; ++i) {
+    AddQuad(mesh, 2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
+  }
+  AddDisc(mesh, 0.5f, 1.0f);
+  AddDisc(mesh, -0.5f, -1.0f);
+  return mesh;
+}
+
+PrimitiveMesh Cone() {
+  PrimitiveMesh mesh;
+  // The side's normal leans up by the slope: radius 0.5 over height 1.
+  auto sideNormal = [](float angle) { return OnCircle(angle, 1.0f, 0.5f); };
+  for (int i = 0; i <= kRoundSegments; ++i) {
+    AddVertex(mesh, OnCircle(SegmentAngle(i), 0.5f, -0.5f), sideNormal(SegmentAngle(i)));
+  }
+  // One apex per segment, with the normal halfway between its edges.
+  for (int i = 0; i < kRoundSegments; ++i) {
+    const float middle = (SegmentAngle(i) + SegmentAngle(i + 1)) * 0.5f;
+    const std::uint32_t apex = AddVertex(mesh, Vec3(0.0f, 0.5f, 0.0f), sideNormal(middle));
+    AddTriangle(mesh, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1), apex);
+  }
+  AddDisc(mesh, -0.5f, -1.0f);
+  return mesh;
+}
+
+PrimitiveMesh Plane() {
+  PrimitiveMesh mesh;
+  const Vec3 up(0.0f, 1.0f, 0.0f);
+  const std::uint32_t a = AddVertex(mesh, Vec3(-0.5f, 0.0f, -0.5f), up);
+  const std::uint32_t b = AddVertex(mesh, Vec3(0.5f, 0.0f, -0.5f), up);
+  const std::uint32_t c = AddVertex(mesh, Vec3(0.5f, 0.0f, 0.5f), up);
+  const std::uint32_t d = AddVertex(mesh, Vec3(-0.5f, 0.0f, 0.5f), up);
+  AddQuad(mesh, a, b, c, d);
+  return mesh;
+}
+
+PrimitiveMesh Torus() {
+  PrimitiveMesh mesh;
+  const float ringRadius = 0.5f - kTorusTubeRadius;  // to the tube's centre line
+  const std::uint32_t columns = kTorusTubeSegments + 1;
+  for (int i = 0; i <= kRoundSegments; ++i) {
+    const float around = SegmentAngle(i);
+    const Vec3 outward = OnCircle(around, 1.0f, 0.0f);
+    for (int j = 0; j <= kTorusTubeSegments; ++j) {
+      const float tube = kTwoPi * static_cast<float>(j) / static_cast<float>(kTorusTubeSegments);
+      const Vec3 normal = outward * std::cos(tube) + Vec3(0.0f, std::sin(tube), 0.0f);
+      AddVertex(mesh, outward * ringRadius + normal * kTorusTubeRadius, normal);
+    }
+  }
+  for (std::uint32_t i = 0; i < kRoundSegments; ++i) {
+    for (std::uint32_t j = 0; j < kTorusTubeSegments; ++j) {
+      const std::uint32_t a = i * columns + j;
+      AddQuad(mesh, a, a + 1, a + columns + 1, a + columns);
+    }
+  }
+  return mesh;
+}
+
+}  // namespace
+
+PrimitiveMesh BuildPrimitiveMesh(MeshShape shape) {
+  switch (shape) {
+    case MeshShape::kBox:
+      return Box();
+    case MeshShape::kSphere:
+      return Sphere();
+    case MeshShape::kCylinder:
+      return Cylinder();
+    case MeshShape::kCone:
+      return Cone();
+    case MeshShape::kPlane:
+      return Plane();
+    case MeshShape::kTorus:
+      return Torus();
+  }
+  return Box();
+}
+
+const PrimitiveMesh& PrimitiveMeshFor(MeshShape shape) {
+  static const std::array<PrimitiveMesh, 6> meshes{
+      BuildPrimitiveMesh(MeshShape::kBox),      BuildPrimitiveMesh(MeshShape::kSphere),
+      BuildPrimitiveMesh(MeshShape::kCylinder), BuildPrimitiveMesh(MeshShape::kCone),
+      BuildPrimitiveMesh(MeshShape::kPlane),    BuildPrimitiveMesh(MeshShape::kTorus),
+  };
+  return meshes.at(static_cast<std::size_t>(shape));
+}
+
+}  // namespace ts

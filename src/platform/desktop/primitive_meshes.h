@@ -1,0 +1,45 @@
+// Unit meshes of the MeshRenderer shapes, as positions and normals in the
+// object's own space, for a renderer to upload once. No graphics calls here.
+//
+//   box       1 x 1 x 1, centred on the origin
+//   sphere    diameter 1, centred
+//   cylinder  height 1 along y, diameter 1, centred
+//   cone      height 1 along y (apex up), base diameter 1, centred
+//   plane     1 x 1 in the xz plane, facing +y
+//   torus     outer diameter 1 around the y axis, tube radius kTorusTubeRadius
+//
+// Triangles are indexed; each one winds counter-clockwise when seen from the
+// side its normals point to (cross(b - a, c - a) points outwards, computed
+// with the plain cross product). Round shapes share kRoundSegments around
+// their axis.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/mesh_renderer.h"
+
+namespace ts {
+
+struct PrimitiveVertex {
+  Vec3 position{0.0f};
+  Vec3 normal{0.0f};
+};
+
+struct PrimitiveMesh {
+  std::vector<PrimitiveVertex> vertices;
+  std::vector<std::uint32_t> indices;  // three per triangle
+};
+
+inline constexpr int kRoundSegments = 32;  // around the axis of round shapes
+inline constexpr int kSphereRings = 16;    // from pole to pole
+inline constexpr int kTorusTubeSegments = 16;
+inline constexpr float kTorusTubeRadius = 0.15f;
+
+// Builds the mesh anew.
+PrimitiveMesh BuildPrimitiveMesh(MeshShape shape);
+// The mesh of `shape`, built on first use and kept for the program's life.
+const PrimitiveMesh& PrimitiveMeshFor(MeshShape shape);
+
+}  // namespace ts
