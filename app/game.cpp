@@ -4,14 +4,11 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
-#include <stdexcept>
-#include <system_error>
-
-#include <stdlib.h>
 
 #include "app/autoplay_bot.h"
 #include "app/game_session.h"
 #include "app/level_checker.h"
+#include "app/scratch_folder.h"
 #include "platform/application.h"
 
 #ifndef TIMESEEK_DEFAULT_ASSETS
@@ -32,21 +29,6 @@ std::filesystem::path AssetsPath(const CommandLine& options) {
   }
   return TIMESEEK_DEFAULT_ASSETS;
 }
-
-// A folder under the system's temporary folder, removed with the object.
-struct ScratchFolder {
-  std::filesystem::path path;
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "timeseek-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
 
 // --background F:D: pause true and focus false queued for the frame that runs
 // after F frames, pause false and focus true for the one D frames later. The
@@ -95,7 +77,7 @@ int RunGame(const CommandLine& options) {
   std::unique_ptr<ScratchFolder> scratch;
   if (options.validateLevels && !options.dataDir) {
     scratch = std::make_unique<ScratchFolder>();  // the checker never touches the player's profile
-    session.dataPath = scratch->path;
+    session.dataPath = scratch->path();
   }
   try {
     GameSession game(session);

@@ -21,6 +21,7 @@
 #include <stdlib.h>
 
 #include "app/game_session.h"
+#include "app/scratch_folder.h"
 #include "frame/application_background_observer.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/engine.h"
@@ -67,32 +68,14 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
-// A folder under the system's temporary folder, removed with the object.
-struct ScratchFolder {
-  std::filesystem::path path;
-  ScratchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "timeseek-preview-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error("cannot make a temporary folder");
-    path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-};
-
 int Run(const Options& options) {
-  std::unique_ptr<ScratchFolder> scratch;
-  if (!options.data) scratch = std::make_unique<ScratchFolder>();
+  std::unique_ptr<ts::ScratchFolder> scratch;
+  if (!options.data) scratch = std::make_unique<ts::ScratchFolder>("timeseek-preview");
 
   ts::DesktopBackend backend;
   ts::EngineConfig config;
   config.assetsPath = options.assets;
-  config.persistentDataPath = options.data ? *options.data : scratch->path;
+  config.persistentDataPath = options.data ? *options.data : scratch->path();
   ts::Engine engine(backend, std::move(config));
   ts::RegisterGameComponents(engine.registry());
   engine.AddStartupHook(&ts::ApplicationBackgroundObserver::Initialize);
