@@ -19,12 +19,16 @@ struct Touch {
   TouchPhase phase = TouchPhase::kBegan;
 };
 
+// The keys the game has shortcuts for.
+enum class Key { kEscape, kR, kM };
+
 // What the backend saw in one frame.
 struct InputFrame {
   Vec2 pointerPosition{0.0f};  // screen pixels, origin at the bottom left
   bool primaryHeld = false;    // the primary button (or the first touch) is down
   std::vector<Touch> touches;
-  float scroll = 0.0f;  // wheel steps this frame, positive away from the player
+  float scroll = 0.0f;           // wheel steps this frame, positive away from the player
+  std::vector<Key> keysPressed;  // pressed since the last frame, in order
 };
 
 class Input {
@@ -43,6 +47,8 @@ class Input {
   bool GetMouseButtonUp(int button) const { return button == 0 && releasedThisFrame_; }
   Vec2 mousePosition() const { return frame_.pointerPosition; }
   float scrollDelta() const { return frame_.scroll; }
+  // The key went down since the last frame.
+  bool GetKeyDown(Key key) const;
   // "Mouse X", "Mouse Y"; any other name reads 0.
   float GetAxis(std::string_view name) const;
 

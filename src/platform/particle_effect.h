@@ -28,6 +28,8 @@ class ParticleEffect final : public Component {
   // How many times Play has been called.
   std::uint64_t playCount() const { return playCount_; }
   Vec3 position() const;
+  // How far the running burst is, 0 at Play and 1 at its end; 1 when not playing.
+  float progress() const;
 
   void OnDisable() override { Stop(); }
 

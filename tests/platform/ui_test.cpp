@@ -85,7 +85,7 @@ class Interface : public EngineTest {
   Receiver& receiver() { return *engine->Find("Receiver")->GetComponent<Receiver>(); }
   Rect ScreenRect(const char* name) { return engine->Find(name)->GetComponent<RectTransform>()->screenRect(); }
   void Pointer(Vec2 at, bool held) {
-    backend.QueueInput(InputFrame{at, held, {}, 0.0f});
+    backend.QueueInput(InputFrame{at, held, {}, 0.0f, {}});
     Step();
   }
   std::unique_ptr<Template> scene;

@@ -1,163 +1,25 @@
 #include "platform/desktop/desktop_backend.h"
 
-#include <array>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "platform/desktop/gl.h"
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
-#include <glm/gtc/type_ptr.hpp>
 
-#include "platform/desktop/primitive_meshes.h"
+#include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
+#include "platform/desktop/ui_renderer.h"
 #include "platform/engine.h"
-#include "platform/mesh_renderer.h"
-#include "platform/render_state.h"
 
 namespace ts {
 namespace {
-
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModelViewProjection;
-uniform mat3 uNormalToWorld;
-out vec3 vNormal;
-void main() {
-  vNormal = uNormalToWorld * aNormal;
-  gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-uniform vec4 uColor;
-uniform vec3 uTowardLight;
-uniform float uAmbient;
-out vec4 fragColor;
-void main() {
-  float diffuse = max(dot(normalize(vNormal), uTowardLight), 0.0);
-  fragColor = vec4(uColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse), uColor.a);
-}
-)";
-
-// Without a "Light" object: light from above, slightly from the front.
-const Vec3 kDefaultLightForward = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
-
-GLuint CompileShader(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    std::array<char, 1024> log{};
-    glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("shader does not compile: ") + log.data());
-  }
-  return shader;
-}
-
-GLuint LinkProgram() {
-  const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader);
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    std::array<char, 1024> log{};
-    glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    glDeleteProgram(program);
-    throw std::runtime_error(std::string("shader program does not link: ") + log.data());
-  }
-  return program;
-}
 
 DesktopBackend* BackendOf(GLFWwindow* window) {
   return static_cast<DesktopBackend*>(glfwGetWindowUserPointer(window));
 }
 
-// Every active and enabled MeshRenderer under `transform`, depth first.
-void VisitRenderers(const Transform& transform, const std::function<void(MeshRenderer&)>& visit) {
-  const GameObject& object = transform.gameObject();
-  if (!object.activeInHierarchy()) return;
-  for (MeshRenderer* renderer : object.GetComponents<MeshRenderer>()) {
-    if (renderer->isActiveAndEnabled()) visit(*renderer);
-  }
-  for (int i = 0; i < transform.childCount(); ++i) VisitRenderers(transform.GetChild(i), visit);
-}
-
 }  // namespace
-
-struct DesktopBackend::Renderer {
-  struct GpuMesh {
-    GLuint vertexArray = 0;
-    GLuint vertexBuffer = 0;
-    GLuint indexBuffer = 0;
-    GLsizei indexCount = 0;
-  };
-
-  GLuint program = 0;
-  GLint modelViewProjection = -1;
-  GLint normalToWorld = -1;
-  GLint color = -1;
-  GLint towardLight = -1;
-  GLint ambient = -1;
-  std::array<GpuMesh, 6> meshes{};
-
-  Renderer() {
-    program = LinkProgram();
-    modelViewProjection = glGetUniformLocation(program, "uModelViewProjection");
-    normalToWorld = glGetUniformLocation(program, "uNormalToWorld");
-    color = glGetUniformLocation(program, "uColor");
-    towardLight = glGetUniformLocation(program, "uTowardLight");
-    ambient = glGetUniformLocation(program, "uAmbient");
-    for (std::size_t i = 0; i < meshes.size(); ++i) Upload(static_cast<MeshShape>(i), meshes[i]);
-  }
-
-  ~Renderer() {
-    for (GpuMesh& mesh : meshes) {
-      glDeleteBuffers(1, &mesh.vertexBuffer);
-      glDeleteBuffers(1, &mesh.indexBuffer);
-      glDeleteVertexArrays(1, &mesh.vertexArray);
-    }
-    glDeleteProgram(program);
-  }
-
-  static void Upload(MeshShape shape, GpuMesh& gpu) {
-    const PrimitiveMesh& mesh = PrimitiveMeshFor(shape);
-    glGenVertexArrays(1, &gpu.vertexArray);
-    glBindVertexArray(gpu.vertexArray);
-    glGenBuffers(1, &gpu.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PrimitiveVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &gpu.indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveVertex),
-                          reinterpret_cast<const void*>(offsetof(PrimitiveVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveVertex),
-                          reinterpret_cast<const void*>(offsetof(PrimitiveVertex, normal)));
-    glBindVertexArray(0);
-    gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
-  }
-};
 
 DesktopBackend::DesktopBackend(const DesktopWindowOptions& options) {
   if (glfwInit() != GLFW_TRUE) {
@@ -171,6 +33,8 @@ DesktopBackend::DesktopBackend(const DesktopWindowOptions& options) {
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
   glfwWindowHint(GLFW_COCOA_RETINA_FRAMEBUFFER, GLFW_TRUE);
   glfwWindowHint(GLFW_DEPTH_BITS, 24);
+  glfwWindowHint(GLFW_STENCIL_BITS, 8);
+  glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
   window_ =
       glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
   if (window_ == nullptr) {
@@ -180,12 +44,13 @@ DesktopBackend::DesktopBackend(const DesktopWindowOptions& options) {
   glfwSetWindowUserPointer(window_, this);
   glfwSetMouseButtonCallback(window_, &DesktopBackend::OnMouseButton);
   glfwSetScrollCallback(window_, &DesktopBackend::OnScroll);
+  glfwSetKeyCallback(window_, &DesktopBackend::OnKey);
   glfwSetWindowIconifyCallback(window_, &DesktopBackend::OnIconify);
   glfwSetWindowFocusCallback(window_, &DesktopBackend::OnFocus);
   glfwMakeContextCurrent(window_);
   glfwSwapInterval(options.vsync ? 1 : 0);
   try {
-    renderer_ = std::make_unique<Renderer>();
+    sceneRenderer_ = std::make_unique<SceneRenderer>();
   } catch (...) {
     glfwDestroyWindow(window_);
     glfwTerminate();
@@ -194,7 +59,9 @@ DesktopBackend::DesktopBackend(const DesktopWindowOptions& options) {
 }
 
 DesktopBackend::~DesktopBackend() {
-  renderer_.reset();  // while the context is still current
+  // GL objects go while the context is still current.
+  uiRenderer_.reset();
+  sceneRenderer_.reset();
   glfwDestroyWindow(window_);
   glfwTerminate();
 }
@@ -222,6 +89,41 @@ void DesktopBackend::OnMouseButton(GLFWwindow* window, int button, int action, i
 
 void DesktopBackend::OnScroll(GLFWwindow* window, double, double y) {
   BackendOf(window)->scroll_ += static_cast<float>(y);
+}
+
+void DesktopBackend::OnKey(GLFWwindow* window, int key, int, int action, int) {
+  if (action != GLFW_PRESS) return;
+  DesktopBackend& self = *BackendOf(window);
+  switch (key) {
+    case GLFW_KEY_F11:
+      self.ToggleFullscreen();
+      break;
+    case GLFW_KEY_ESCAPE:
+      self.keysPressed_.push_back(Key::kEscape);
+      break;
+    case GLFW_KEY_R:
+      self.keysPressed_.push_back(Key::kR);
+      break;
+    case GLFW_KEY_M:
+      self.keysPressed_.push_back(Key::kM);
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopBackend::ToggleFullscreen() {
+  if (glfwGetWindowMonitor(window_) != nullptr) {
+    glfwSetWindowMonitor(window_, nullptr, windowedPlacement_[0], windowedPlacement_[1],
+                         windowedPlacement_[2], windowedPlacement_[3], GLFW_DONT_CARE);
+    return;
+  }
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+  if (mode == nullptr) return;  // no monitor to fill (Xvfb without RandR)
+  glfwGetWindowPos(window_, &windowedPlacement_[0], &windowedPlacement_[1]);
+  glfwGetWindowSize(window_, &windowedPlacement_[2], &windowedPlacement_[3]);
+  glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
 }
 
 void DesktopBackend::OnIconify(GLFWwindow* window, int iconified) {
@@ -273,69 +175,31 @@ void DesktopBackend::PollEvents(Engine& engine) {
   frame.primaryHeld = buttonDown_ || pressedSinceLastFrame_;
   pressedSinceLastFrame_ = false;
   frame.scroll = scroll_;
+  frame.touches = wheelPinch_.Advance(scroll_, frame.pointerPosition);
   scroll_ = 0.0f;
+  frame.keysPressed = std::move(keysPressed_);
+  keysPressed_.clear();
   engine.input().BeginFrame(std::move(frame));
 }
 
 void DesktopBackend::RenderCamera(Engine& engine, Camera& camera) {
-  const ScreenSize pixels = screenSize();
-  glViewport(0, 0, pixels.width, pixels.height);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
-  if (!clearedThisFrame_) {
-    glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    clearedThisFrame_ = true;
-  } else {
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_CULL_FACE);
-  glCullFace(engine.Context<RenderState>().invertCulling ? GL_FRONT : GL_BACK);
-
-  const GameObject* light = engine.FindWithTag("Light");
-  const Vec3 lightForward =
-      light != nullptr ? glm::normalize(light->transform().forward()) : kDefaultLightForward;
-
-  const Mat4 view = camera.worldToCameraMatrix();
-  const Mat4 viewProjection = camera.projectionMatrix() * view;
-  glUseProgram(renderer_->program);
-  glUniform3fv(renderer_->towardLight, 1, glm::value_ptr(-lightForward));
-  glUniform1f(renderer_->ambient, kAmbient);
-
-  auto draw = [&](MeshRenderer& renderer) {
-    const Mat4 model = renderer.transform().localToWorldMatrix();
-    // The meshes wind counter-clockwise outwards in plain coordinates; a
-    // mirroring view (the camera's z flip) or negative scale turns that round
-    // on the screen.
-    const bool mirrored = glm::determinant(glm::mat3(view * model)) < 0.0f;
-    glFrontFace(mirrored ? GL_CW : GL_CCW);
-    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(renderer_->modelViewProjection, 1, GL_FALSE,
-                       glm::value_ptr(viewProjection * model));
-    glUniformMatrix3fv(renderer_->normalToWorld, 1, GL_FALSE, glm::value_ptr(normalToWorld));
-    glUniform4fv(renderer_->color, 1, glm::value_ptr(renderer.color));
-    const Renderer::GpuMesh& mesh = renderer_->meshes.at(static_cast<std::size_t>(renderer.mesh));
-    glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-  };
-  for (GameObject* root : engine.roots()) VisitRenderers(root->transform(), draw);
-  glBindVertexArray(0);
-  glFrontFace(GL_CCW);
+  sceneRenderer_->Render(engine, camera, screenSize(), !clearedThisFrame_);
+  clearedThisFrame_ = true;
 }
 
-void DesktopBackend::Present(Engine&) {
+void DesktopBackend::Present(Engine& engine) {
+  const ScreenSize pixels = screenSize();
   if (!clearedThisFrame_) {
     // No camera drew: show the background rather than last frame's leftovers.
-    const ScreenSize pixels = screenSize();
     glViewport(0, 0, pixels.width, pixels.height);
-    glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Vec4 clear = SceneRenderer::kClearColor;
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
+  if (uiRenderer_ == nullptr) uiRenderer_ = std::make_unique<UiRenderer>(engine.resources().root());
+  glViewport(0, 0, pixels.width, pixels.height);
+  uiRenderer_->Draw(engine, pixels);
   if (captureFile_) {
-    const ScreenSize pixels = screenSize();
     glReadBuffer(GL_BACK);
     lastCaptureSucceeded_ = WriteFramebufferPng(*captureFile_, pixels.width, pixels.height);
     captureFile_.reset();

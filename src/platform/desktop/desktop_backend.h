@@ -7,11 +7,12 @@
 // within one frame still shows the button held for that frame. Iconifying the
 // window pauses the application, focus changes are focus notifications.
 //
-// RenderCamera draws every active and enabled MeshRenderer as its unit shape
-// (see primitive_meshes.h) in its colour, lit by the forward axis of the
-// object tagged "Light" plus an ambient term, with back faces culled (front
-// faces while RenderState::invertCulling is on). The first camera of a frame
-// clears the screen, later ones only the depth.
+// The wheel zooms through a pinch of two touches (WheelPinch). Escape, R and
+// M reach the game as keys; F11 toggles fullscreen here.
+//
+// RenderCamera draws the scene as the camera sees it (SceneRenderer); the
+// first camera of a frame clears the screen, later ones only the depth.
+// Present draws the particle bursts and the canvases over it (UiRenderer).
 //
 // OpenURL only records the address (the caller hands it to a browser);
 // reachability is whatever SetInternetReachability last set.
@@ -20,6 +21,7 @@
 // (no display, or no OpenGL 3.3). One DesktopBackend at a time.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,7 +29,11 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/ui_renderer.h"
+#include "platform/input.h"
 #include "platform/math.h"
+#include "platform/wheel_pinch.h"
 
 struct GLFWwindow;
 
@@ -38,6 +44,7 @@ struct DesktopWindowOptions {
   int height = 960;
   std::string title = "Timeseek";
   bool vsync = true;
+  bool visible = true;  // false: an offscreen window for pictures and tests
 };
 
 class DesktopBackend final : public Backend {
@@ -67,21 +74,23 @@ class DesktopBackend final : public Backend {
   // Frames shown so far.
   int framesPresented() const { return framesPresented_; }
 
-  // Ambient share of the lighting, 0..1.
-  static constexpr float kAmbient = 0.35f;
-  static constexpr Vec4 kClearColor{0.55f, 0.72f, 0.86f, 1.0f};
-
  private:
-  struct Renderer;
   enum class Notification { kPaused, kResumed, kFocused, kUnfocused };
 
   static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
   static void OnScroll(GLFWwindow* window, double x, double y);
+  static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
   static void OnIconify(GLFWwindow* window, int iconified);
   static void OnFocus(GLFWwindow* window, int focused);
 
+  void ToggleFullscreen();
+
   GLFWwindow* window_ = nullptr;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<SceneRenderer> sceneRenderer_;
+  std::unique_ptr<UiRenderer> uiRenderer_;  // made on the first Present, when the assets are known
+  WheelPinch wheelPinch_;
+  std::vector<Key> keysPressed_;
+  std::array<int, 4> windowedPlacement_{0, 0, 540, 960};  // x, y, width, height before fullscreen
   NetworkReachability reachability_ = NetworkReachability::kViaLocalArea;
   std::vector<std::string> openedUrls_;
   std::vector<Notification> notifications_;

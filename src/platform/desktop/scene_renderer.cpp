@@ -1,0 +1,423 @@
+#include "platform/desktop/scene_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/camera.h"
+#include "platform/desktop/gl_program.h"
+#include "platform/desktop/primitive_meshes.h"
+#include "platform/engine.h"
+#include "platform/mesh_renderer.h"
+#include "platform/outline.h"
+#include "platform/render_state.h"
+
+namespace ts {
+namespace {
+
+constexpr const char* kLitVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform mat3 uNormalToWorld;
+out vec3 vNormal;
+out vec4 vLightSpace;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vNormal = uNormalToWorld * aNormal;
+  vLightSpace = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Hardware-compared shadow lookups, four taps for soft edges.
+constexpr const char* kLitFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vLightSpace;
+uniform vec4 uColor;
+uniform vec3 uTowardLight;
+uniform float uAmbient;
+uniform float uShadowStrength;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+out vec4 fragColor;
+float Lit() {
+  vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  float sum = 0.0;
+  sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
+  sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
+  return sum * 0.25;
+}
+void main() {
+  vec3 normal = normalize(vNormal);
+  float facing = dot(normal, uTowardLight);
+  float diffuse = max(facing, 0.0);
+  if (facing > 0.0) diffuse *= 1.0 - uShadowStrength * (1.0 - Lit());
+  fragColor = vec4(uColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse), uColor.a);
+}
+)";
+
+constexpr const char* kDepthVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModelViewProjection;
+void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
+)";
+
+constexpr const char* kDepthFragmentShader = R"(#version 330 core
+void main() {}
+)";
+
+// The silhouette shifted by a screen offset in pixels, in one flat colour.
+constexpr const char* kOutlineVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModelViewProjection;
+uniform vec2 uOffsetPixels;
+uniform vec2 uViewportPixels;
+void main() {
+  vec4 clip = uModelViewProjection * vec4(aPosition, 1.0);
+  clip.xy += uOffsetPixels * 2.0 / uViewportPixels * clip.w;
+  gl_Position = clip;
+}
+)";
+
+constexpr const char* kOutlineFragmentShader = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+constexpr int kShadowMapSize = 2048;
+// Without a "Light" object: light from above, slightly from the front.
+const Vec3 kDefaultLightForward = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
+// The dark rim drawn outside the coloured outline, in pixels, so that the
+// outline reads on light and dark backgrounds alike.
+constexpr float kOutlineRimPixels = 2.0f;
+constexpr Vec4 kOutlineRimColor{0.05f, 0.05f, 0.08f, 0.9f};
+
+struct DrawItem {
+  const MeshRenderer* renderer;
+  Mat4 model;
+};
+
+// Every active and enabled MeshRenderer under `transform`, depth first.
+void VisitRenderers(const Transform& transform, const std::function<void(MeshRenderer&)>& visit) {
+  const GameObject& object = transform.gameObject();
+  if (!object.activeInHierarchy()) return;
+  for (MeshRenderer* renderer : object.GetComponents<MeshRenderer>()) {
+    if (renderer->isActiveAndEnabled()) visit(*renderer);
+  }
+  for (int i = 0; i < transform.childCount(); ++i) VisitRenderers(transform.GetChild(i), visit);
+}
+
+// The enabled outline on the renderer's object or the nearest object above it.
+const Outline* OutlineOf(const GameObject& object) {
+  for (const Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+    const Outline* outline = at->gameObject().GetComponent<Outline>();
+    if (outline != nullptr && outline->isActiveAndEnabled()) return outline;
+  }
+  return nullptr;
+}
+
+// A light-space box around everything drawn: every unit shape fits the
+// unit cube, so its eight corners bound the object.
+Mat4 LightViewProjection(const std::vector<DrawItem>& items, Vec3 lightForward) {
+  Vec3 low(std::numeric_limits<float>::max());
+  Vec3 high(std::numeric_limits<float>::lowest());
+  for (const DrawItem& item : items) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec4 local((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                       (corner & 4) ? 0.5f : -0.5f, 1.0f);
+      const Vec3 world(item.model * local);
+      low = glm::min(low, world);
+      high = glm::max(high, world);
+    }
+  }
+  if (items.empty()) {
+    low = Vec3(-1.0f);
+    high = Vec3(1.0f);
+  }
+  const Vec3 center = (low + high) * 0.5f;
+  const float radius = std::max(glm::length(high - low) * 0.5f, 0.01f);
+  const Vec3 up =
+      std::abs(lightForward.y) > 0.99f ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(0.0f, 1.0f, 0.0f);
+  const Mat4 view = glm::lookAt(center - lightForward * radius * 2.0f, center, up);
+  const Mat4 projection =
+      glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
+  return projection * view;
+}
+
+}  // namespace
+
+struct SceneRenderer::Gpu {
+  struct Mesh {
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;
+  };
+
+  GLuint lit = 0;
+  GLint litModel = -1;
+  GLint litViewProjection = -1;
+  GLint litLightViewProjection = -1;
+  GLint litNormalToWorld = -1;
+  GLint litColor = -1;
+  GLint litTowardLight = -1;
+  GLint litAmbient = -1;
+  GLint litShadowStrength = -1;
+  GLint litShadowMap = -1;
+  GLint litShadowTexel = -1;
+
+  GLuint depth = 0;
+  GLint depthModelViewProjection = -1;
+
+  GLuint outline = 0;
+  GLint outlineModelViewProjection = -1;
+  GLint outlineOffset = -1;
+  GLint outlineViewport = -1;
+  GLint outlineColor = -1;
+
+  GLuint shadowTexture = 0;
+  GLuint shadowFramebuffer = 0;
+  std::array<Mesh, 6> meshes{};
+
+  Gpu() {
+    lit = LinkGlProgram(kLitVertexShader, kLitFragmentShader);
+    litModel = glGetUniformLocation(lit, "uModel");
+    litViewProjection = glGetUniformLocation(lit, "uViewProjection");
+    litLightViewProjection = glGetUniformLocation(lit, "uLightViewProjection");
+    litNormalToWorld = glGetUniformLocation(lit, "uNormalToWorld");
+    litColor = glGetUniformLocation(lit, "uColor");
+    litTowardLight = glGetUniformLocation(lit, "uTowardLight");
+    litAmbient = glGetUniformLocation(lit, "uAmbient");
+    litShadowStrength = glGetUniformLocation(lit, "uShadowStrength");
+    litShadowMap = glGetUniformLocation(lit, "uShadowMap");
+    litShadowTexel = glGetUniformLocation(lit, "uShadowTexel");
+
+    depth = LinkGlProgram(kDepthVertexShader, kDepthFragmentShader);
+    depthModelViewProjection = glGetUniformLocation(depth, "uModelViewProjection");
+
+    outline = LinkGlProgram(kOutlineVertexShader, kOutlineFragmentShader);
+    outlineModelViewProjection = glGetUniformLocation(outline, "uModelViewProjection");
+    outlineOffset = glGetUniformLocation(outline, "uOffsetPixels");
+    outlineViewport = glGetUniformLocation(outline, "uViewportPixels");
+    outlineColor = glGetUniformLocation(outline, "uColor");
+
+    glGenTextures(1, &shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    for (std::size_t i = 0; i < meshes.size(); ++i) Upload(static_cast<MeshShape>(i), meshes[i]);
+  }
+
+  ~Gpu() {
+    for (Mesh& mesh : meshes) {
+      glDeleteBuffers(1, &mesh.vertexBuffer);
+      glDeleteBuffers(1, &mesh.indexBuffer);
+      glDeleteVertexArrays(1, &mesh.vertexArray);
+    }
+    glDeleteFramebuffers(1, &shadowFramebuffer);
+    glDeleteTextures(1, &shadowTexture);
+    glDeleteProgram(outline);
+    glDeleteProgram(depth);
+    glDeleteProgram(lit);
+  }
+
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+
+  static void Upload(MeshShape shape, Mesh& gpu) {
+    const PrimitiveMesh& mesh = PrimitiveMeshFor(shape);
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glBindVertexArray(gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PrimitiveVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveVertex),
+                          reinterpret_cast<const void*>(offsetof(PrimitiveVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveVertex),
+                          reinterpret_cast<const void*>(offsetof(PrimitiveVertex, normal)));
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+  }
+
+  void Draw(const MeshRenderer& renderer) const {
+    const Mesh& mesh = meshes.at(static_cast<std::size_t>(renderer.mesh));
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+};
+
+SceneRenderer::SceneRenderer() : gpu_(std::make_unique<Gpu>()) {}
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor) {
+  std::vector<DrawItem> items;
+  for (GameObject* root : engine.roots()) {
+    VisitRenderers(root->transform(), [&](MeshRenderer& renderer) {
+      items.push_back({&renderer, renderer.transform().localToWorldMatrix()});
+    });
+  }
+
+  const GameObject* light = engine.FindWithTag("Light");
+  const Vec3 lightForward =
+      light != nullptr ? glm::normalize(light->transform().forward()) : kDefaultLightForward;
+  const Mat4 lightViewProjection = LightViewProjection(items, lightForward);
+
+  // Shadow pass: depth as the light sees it. Both faces cast, offset by slope
+  // so that lit faces do not shadow themselves.
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu_->shadowFramebuffer);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  glUseProgram(gpu_->depth);
+  for (const DrawItem& item : items) {
+    if (item.renderer->color.a < 0.5f) continue;  // faint glass casts nothing
+    glUniformMatrix4fv(gpu_->depthModelViewProjection, 1, GL_FALSE,
+                       glm::value_ptr(lightViewProjection * item.model));
+    gpu_->Draw(*item.renderer);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+  // Lit pass.
+  glViewport(0, 0, pixels.width, pixels.height);
+  if (clearColor) {
+    glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_CULL_FACE);
+  glCullFace(engine.Context<RenderState>().invertCulling ? GL_FRONT : GL_BACK);
+
+  const Mat4 view = camera.worldToCameraMatrix();
+  const Mat4 viewProjection = camera.projectionMatrix() * view;
+  glUseProgram(gpu_->lit);
+  glUniform3fv(gpu_->litTowardLight, 1, glm::value_ptr(-lightForward));
+  glUniform1f(gpu_->litAmbient, kAmbient);
+  glUniform1f(gpu_->litShadowStrength, kShadowStrength);
+  glUniformMatrix4fv(gpu_->litViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(gpu_->litLightViewProjection, 1, GL_FALSE,
+                     glm::value_ptr(lightViewProjection));
+  glUniform2f(gpu_->litShadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, gpu_->shadowTexture);
+  glUniform1i(gpu_->litShadowMap, 0);
+
+  auto setWinding = [&](const Mat4& model) {
+    // The meshes wind counter-clockwise outwards in plain coordinates; a
+    // mirroring view (the camera's z flip) or negative scale turns that round
+    // on the screen.
+    const bool mirrored = glm::determinant(glm::mat3(view * model)) < 0.0f;
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+  };
+  for (const DrawItem& item : items) {
+    setWinding(item.model);
+    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix4fv(gpu_->litModel, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(gpu_->litNormalToWorld, 1, GL_FALSE, glm::value_ptr(normalToWorld));
+    glUniform4fv(gpu_->litColor, 1, glm::value_ptr(item.renderer->color));
+    gpu_->Draw(*item.renderer);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+
+  // Outlines: each outlined object marks its pixels in the stencil, then its
+  // silhouette shifted around a circle fills the ring outside them with the
+  // colour and a dark rim beyond it. Drawn over the scene, never hidden by it.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_STENCIL_TEST);
+  glUseProgram(gpu_->outline);
+  glUniform2f(gpu_->outlineViewport, static_cast<float>(std::max(pixels.width, 1)),
+              static_cast<float>(std::max(pixels.height, 1)));
+  std::vector<const GameObject*> done;
+  for (const DrawItem& item : items) {
+    const Outline* outline = OutlineOf(item.renderer->gameObject());
+    if (outline == nullptr) continue;
+    const GameObject* owner = &outline->gameObject();
+    if (std::find(done.begin(), done.end(), owner) != done.end()) continue;
+    done.push_back(owner);
+    std::vector<const DrawItem*> parts;
+    for (const DrawItem& other : items) {
+      if (OutlineOf(other.renderer->gameObject()) == outline) parts.push_back(&other);
+    }
+    auto drawParts = [&](Vec2 offset) {
+      glUniform2f(gpu_->outlineOffset, offset.x, offset.y);
+      for (const DrawItem* part : parts) {
+        glUniformMatrix4fv(gpu_->outlineModelViewProjection, 1, GL_FALSE,
+                           glm::value_ptr(viewProjection * part->model));
+        gpu_->Draw(*part->renderer);
+      }
+    };
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    drawParts(Vec2(0.0f));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Every ring pixel is drawn once: the colour first, then the rim in what
+    // is still clear outside it.
+    const float width = std::max(outline->width, 1.0f);
+    const std::array<std::pair<float, Vec4>, 2> rings{
+        {{width, outline->color}, {width + kOutlineRimPixels, kOutlineRimColor}}};
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    for (const auto& [radius, color] : rings) {
+      glUniform4fv(gpu_->outlineColor, 1, glm::value_ptr(color));
+      constexpr int kDirections = 16;
+      for (int step = 0; step < kDirections; ++step) {
+        const float angle = static_cast<float>(step) * 6.2831853f / kDirections;
+        drawParts(Vec2(std::cos(angle), std::sin(angle)) * radius);
+      }
+    }
+  }
+  glDisable(GL_STENCIL_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+  glFrontFace(GL_CCW);
+}
+
+}  // namespace ts

@@ -1,0 +1,44 @@
+// SceneRenderer: the 3D part of a frame as one camera sees it.
+//
+// Every active and enabled MeshRenderer is drawn as its unit shape (see
+// primitive_meshes.h) in its colour, lit by the forward axis of the object
+// tagged "Light" with an ambient term and a shadow map, with back faces culled
+// (front faces while RenderState::invertCulling is on). Objects with an
+// enabled Outline get a silhouette outline in the outline's colour, drawn
+// around the object over everything else, so that a found object stands out
+// by shape and not by colour alone.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/math.h"
+
+namespace ts {
+
+class Camera;
+class Engine;
+
+class SceneRenderer {
+ public:
+  // Ambient share of the lighting, 0..1.
+  static constexpr float kAmbient = 0.35f;
+  // How much a shadow darkens the direct light, 0..1.
+  static constexpr float kShadowStrength = 0.6f;
+  static constexpr Vec4 kClearColor{0.55f, 0.72f, 0.86f, 1.0f};
+
+  // Needs a current OpenGL 3.3 context.
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // `clearColor`: clear the colour too (the first camera of a frame).
+  void Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor);
+
+ private:
+  struct Gpu;
+  std::unique_ptr<Gpu> gpu_;
+};
+
+}  // namespace ts
