@@ -37,6 +37,8 @@ class Camera final : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   float depth = 0.0f;
+  // What the first camera of a frame clears the screen to: a pale sky.
+  Vec4 backgroundColor{0.55f, 0.72f, 0.86f, 1.0f};
 
   void OnEnable() override;
   void OnDisable() override;
@@ -75,7 +77,8 @@ class Camera final : public Component {
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
-        .Field("depth", &Camera::depth);
+        .Field("depth", &Camera::depth)
+        .Field("backgroundColor", &Camera::backgroundColor);
   }
 
  private:

@@ -323,7 +323,8 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   // Lit pass.
   glViewport(0, 0, pixels.width, pixels.height);
   if (clearColor) {
-    glClearColor(kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    const Vec4 background = camera.backgroundColor;
+    glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);

@@ -25,6 +25,7 @@ class SceneRenderer {
   static constexpr float kAmbient = 0.35f;
   // How much a shadow darkens the direct light, 0..1.
   static constexpr float kShadowStrength = 0.6f;
+  // The screen where no camera draws.
   static constexpr Vec4 kClearColor{0.55f, 0.72f, 0.86f, 1.0f};
 
   // Needs a current OpenGL 3.3 context.
@@ -33,7 +34,8 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // `clearColor`: clear the colour too (the first camera of a frame).
+  // `clearColor`: clear to the camera's background colour too (the first
+  // camera of a frame).
   void Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor);
 
  private:
