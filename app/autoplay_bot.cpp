@@ -28,12 +28,12 @@ constexpr int kAdvertisementFrames =
 }  // namespace
 
 void AutoplayBot::Press(Vec2 point) {
-  session_.backend().QueueInput(InputFrame{point, true, {}, 0.0f, {}});
+  session_.headless().QueueInput(InputFrame{point, true, {}, 0.0f, {}});
   session_.Step();
 }
 
 void AutoplayBot::Release(Vec2 point) {
-  session_.backend().QueueInput(InputFrame{point, false, {}, 0.0f, {}});
+  session_.headless().QueueInput(InputFrame{point, false, {}, 0.0f, {}});
   session_.Step();
 }
 

@@ -40,6 +40,24 @@ std::string ParseBackground(const std::string& text, std::optional<BackgroundInt
   return {};
 }
 
+// "WxH", each from 64 to 8192.
+std::string ParseSize(const std::string& text, std::optional<WindowSize>& out) {
+  const std::string fault =
+      "--size takes WxH, two whole numbers from 64 to 8192 (like 540x960), not '" + text + "'";
+  const auto cross = text.find('x');
+  if (cross == std::string::npos) return fault;
+  std::optional<std::int64_t> width;
+  std::optional<std::int64_t> height;
+  if (!ParseCount(text.substr(0, cross), width, "--size").empty() ||
+      !ParseCount(text.substr(cross + 1), height, "--size").empty()) {
+    return fault;
+  }
+  auto inRange = [](std::int64_t value) { return value >= 64 && value <= 8192; };
+  if (!inRange(*width) || !inRange(*height)) return fault;
+  out = WindowSize{static_cast<int>(*width), static_cast<int>(*height)};
+  return {};
+}
+
 const std::vector<Flag>& Flags() {
   static const std::vector<Flag> flags{
       {"--help", nullptr, "show this help and exit",
@@ -52,7 +70,22 @@ const std::vector<Flag>& Flags() {
          o.headless = true;
          return std::string();
        }},
-      {"--frames", "N", "run N frames (of 1/60 s) and exit",
+      {"--screenshot", "FILE",
+       "render the game offscreen, write the last frame to FILE (PNG) and exit",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("--screenshot needs a file name");
+         o.screenshot = v;
+         return std::string();
+       }},
+      {"--level", "L", "start at level L: its name in the catalogue or its number from 1",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("--level needs a level name or number");
+         o.level = v;
+         return std::string();
+       }},
+      {"--size", "WxH", "the window's size (default 540x960)",
+       [](CommandLine& o, const std::string& v) { return ParseSize(v, o.size); }},
+      {"--frames", "N", "run N frames (of 1/60 s) and exit (--screenshot: default 60)",
        [](CommandLine& o, const std::string& v) { return ParseCount(v, o.frames, "--frames"); }},
       {"--data-dir", "DIR", "keep the save files in DIR (default: $XDG_DATA_HOME/timeseek)",
        [](CommandLine& o, const std::string& v) {
@@ -93,7 +126,10 @@ const std::vector<Flag>& Flags() {
        }},
       {"--background", "F:D",
        "headless: go to the background after F frames, come back D frames later (D >= 1)",
-       [](CommandLine& o, const std::string& v) { return ParseBackground(v, o.background); }},
+       [](CommandLine& o, const std::string& v) {
+         o.headless = true;
+         return ParseBackground(v, o.background);
+       }},
       {"--ads-fill", "none|full",
        "advertisements never or always load (default: the settings' fill rate)",
        [](CommandLine& o, const std::string& v) {
@@ -108,6 +144,24 @@ const std::vector<Flag>& Flags() {
        }},
   };
   return flags;
+}
+
+}  // namespace
+
+namespace {
+
+// Flags that only make sense together.
+std::string CheckCombination(const CommandLine& options) {
+  if (options.screenshot && options.validateLevels) {
+    return "--screenshot and --validate-levels do not go together";
+  }
+  if (options.screenshot && options.autoplay) {
+    return "--screenshot and --autoplay do not go together";
+  }
+  if (options.screenshot && options.headless) {
+    return "--screenshot draws the game and cannot run --headless";
+  }
+  return {};
 }
 
 }  // namespace
@@ -146,6 +200,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       return result;
     }
   }
+  result.error = CheckCombination(result.options);
   return result;
 }
 

@@ -19,6 +19,13 @@ struct BackgroundInterval {
 // --ads-fill: advertisements always or never fill, instead of the settings' rate.
 enum class AdsFillOption { kSettings, kNone, kFull };
 
+// --size WxH: the window's size in window coordinates.
+struct WindowSize {
+  int width = 540;
+  int height = 960;
+  bool operator==(const WindowSize&) const = default;
+};
+
 struct CommandLine {
   bool help = false;
   bool headless = false;
@@ -32,6 +39,9 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::optional<BackgroundInterval> background;
   AdsFillOption adsFill = AdsFillOption::kSettings;
+  std::optional<std::string> screenshot;  // PNG file
+  std::optional<std::string> level;       // a catalogue name or a number from 1
+  std::optional<WindowSize> size;
 };
 
 struct ParseResult {

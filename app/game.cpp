@@ -18,7 +18,7 @@
 namespace ts {
 namespace {
 
-// Until the desktop window exists, a plain start runs this many headless frames.
+// --headless without --frames runs this many frames.
 constexpr std::int64_t kDefaultFrames = 600;
 
 std::filesystem::path AssetsPath(const CommandLine& options) {
@@ -60,11 +60,7 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
-int RunGame(const CommandLine& options) {
-  if (!options.headless && !options.validateLevels) {
-    std::fprintf(stderr,
-                 "timeseek: the desktop window is not built yet; running the headless game loop\n");
-  }
+int RunGame(const CommandLine& options, const WindowedGame& windowed) {
   SessionOptions session;
   session.assetsPath = AssetsPath(options);
   session.dataPath =
@@ -73,6 +69,14 @@ int RunGame(const CommandLine& options) {
   session.offline = options.offline;
   session.trace = options.trace;
   session.adsFill = options.adsFill;
+
+  const bool wantsWindow = !options.headless && !options.validateLevels;
+  if (wantsWindow) {
+    if (windowed) return windowed(options, std::move(session));
+    return Fail(
+        "this build has no window (it was configured with -DTIMESEEK_BUILD_DESKTOP=OFF); run "
+        "timeseek --headless");
+  }
 
   std::unique_ptr<ScratchFolder> scratch;
   if (options.validateLevels && !options.dataDir) {
@@ -89,7 +93,7 @@ int RunGame(const CommandLine& options) {
     game.Start();
     if (options.background) {
       game.SetBeforeFrame(
-          [schedule = BackgroundSchedule(game.backend(), *options.background)](
+          [schedule = BackgroundSchedule(game.headless(), *options.background)](
               std::uint64_t framesRun) mutable { schedule.BeforeFrame(framesRun); });
     }
 

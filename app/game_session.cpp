@@ -6,6 +6,8 @@
 #include "ads/ads_manager.h"
 #include "ads/ads_overlay.h"
 #include "ads/ads_service.h"
+#include "app/keyboard_shortcuts.h"
+#include "app/mute_label.h"
 #include "audio/audio_manager.h"
 #include "control/control_components.h"
 #include "control/player_controller.h"
@@ -42,21 +44,29 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<AudioManager>();
   registry.Register<AudioSource>();
   RegisterPoolComponents(registry);
+  registry.Register<KeyboardShortcuts>();
+  registry.Register<MuteLabel>();
 }
 
-GameSession::GameSession(const SessionOptions& options) {
-  // The system's interfaces, asked each time the game asks (on a return to
-  // the foreground); --offline pins the answer. Opened web addresses stay
-  // recorded by the headless backend, never handed to a browser.
-  if (options.offline) {
-    backend_.SetInternetReachability(NetworkReachability::kNotReachable);
-  } else {
-    backend_.SetReachabilitySource(&ReachabilityFromInterfaces);
+GameSession::GameSession(const SessionOptions& options, std::unique_ptr<Backend> backend)
+    : backend_(std::move(backend)) {
+  if (backend_ == nullptr) {
+    auto headless = std::make_unique<HeadlessBackend>();
+    headless_ = headless.get();
+    backend_ = std::move(headless);
+    // The system's interfaces, asked each time the game asks (on a return to
+    // the foreground); --offline pins the answer. Opened web addresses stay
+    // recorded by the headless backend, never handed to a browser.
+    if (options.offline) {
+      headless_->SetInternetReachability(NetworkReachability::kNotReachable);
+    } else {
+      headless_->SetReachabilitySource(&ReachabilityFromInterfaces);
+    }
   }
   EngineConfig config;
   config.assetsPath = options.assetsPath;
   config.persistentDataPath = options.dataPath;
-  engine_ = std::make_unique<Engine>(backend_, std::move(config));
+  engine_ = std::make_unique<Engine>(*backend_, std::move(config));
   RegisterGameComponents(engine_->registry());
   engine_->AddStartupHook(&ApplicationBackgroundObserver::Initialize);
   if (options.seed) Random::Of(*engine_).Seed(*options.seed);
@@ -81,10 +91,20 @@ void GameSession::WriteReturningProfile() {
 }
 
 void GameSession::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (beforeFrame_) beforeFrame_(engine_->time().frameCount());
-    engine_->Frame(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) StepSeconds(kFrameSeconds);
+}
+
+void GameSession::StepSeconds(float seconds) {
+  if (beforeFrame_) beforeFrame_(engine_->time().frameCount());
+  engine_->Frame(seconds);
+}
+
+HeadlessBackend& GameSession::headless() {
+  if (headless_ == nullptr) {
+    throw std::logic_error("this game runs on the " + std::string(backend_->name()) +
+                           " backend, not the headless one");
   }
+  return *headless_;
 }
 
 namespace {

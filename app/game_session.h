@@ -1,6 +1,7 @@
-// GameSession: the game scene running on the headless backend, with handles
-// to the game controller's components, for the executable's headless modes
-// (plain frames, the autoplay bot, the level checker) and for tests.
+// GameSession: the game scene on a backend (the headless one unless the
+// executable hands in its window), with handles to the game controller's
+// components, for the executable's modes (the window, plain frames, the
+// autoplay bot, the level checker) and for tests.
 #pragma once
 
 #include <cstdint>
@@ -34,14 +35,18 @@ class GameSession {
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr const char* kGameScene = "Scenes/Game";
 
-  explicit GameSession(const SessionOptions& options);
+  // Without a backend the session runs on its own headless one.
+  explicit GameSession(const SessionOptions& options, std::unique_ptr<Backend> backend = nullptr);
 
   // Loads the game scene; throws AssetError naming the file on failure.
   void Start();
   // Before Start: a profile that has accepted the terms and finished the
   // tutorial, so that nothing covers the play area (the level checker's).
   void WriteReturningProfile();
+  // Frames of kFrameSeconds each.
   void Step(int frames = 1);
+  // One frame of `seconds` (the window's real frame time).
+  void StepSeconds(float seconds);
   // Called by Step before each frame with the number of frames run so far,
   // so that pause and focus notifications queued there reach that frame's
   // input phase (the executable's --background). An empty function removes it.
@@ -50,14 +55,17 @@ class GameSession {
   }
 
   Engine& engine() { return *engine_; }
-  HeadlessBackend& backend() { return backend_; }
+  Backend& backend() { return *backend_; }
+  // The headless backend; throws std::logic_error on any other.
+  HeadlessBackend& headless();
   GameManager& game() const;
   PlayerController& controller() const;
   PlayerSetting& profile() const;
   Slider& timeSlider() const;
 
  private:
-  HeadlessBackend backend_;
+  std::unique_ptr<Backend> backend_;
+  HeadlessBackend* headless_ = nullptr;  // backend_ when it is the headless one
   std::unique_ptr<Engine> engine_;
   std::function<void(std::uint64_t)> beforeFrame_;
 };

@@ -5,6 +5,9 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#ifdef TIMESEEK_HAS_DESKTOP
+#include "app/desktop_game.h"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -17,5 +20,9 @@ int main(int argc, char** argv) {
     std::fputs(ts::HelpText().c_str(), stdout);
     return 0;
   }
+#ifdef TIMESEEK_HAS_DESKTOP
+  return ts::RunGame(parsed.options, &ts::RunDesktopGame);
+#else
   return ts::RunGame(parsed.options);
+#endif
 }

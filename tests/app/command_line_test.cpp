@@ -64,7 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"AdsFillOtherWord",
                        {"--ads-fill", "half"},
                        "--ads-fill takes none or full, not 'half'"},
-        BadCommandLine{"AdsFillWithoutValue", {"--ads-fill"}, "--ads-fill needs a value"}),
+        BadCommandLine{"AdsFillWithoutValue", {"--ads-fill"}, "--ads-fill needs a value"},
+        BadCommandLine{"SizeWithoutCross", {"--size", "540"}, "--size takes WxH"},
+        BadCommandLine{"SizeTooSmall", {"--size", "10x960"}, "not '10x960'"},
+        BadCommandLine{"SizeTooLarge", {"--size", "540x9000"}, "not '540x9000'"},
+        BadCommandLine{"SizeWords", {"--size", "wide"}, "not 'wide'"},
+        BadCommandLine{"ScreenshotHeadless",
+                       {"--screenshot", "a.png", "--headless"},
+                       "cannot run --headless"},
+        BadCommandLine{"ScreenshotAutoplay",
+                       {"--screenshot", "a.png", "--autoplay", "1"},
+                       "do not go together"},
+        BadCommandLine{"EmptyScreenshot", {"--screenshot="}, "needs a file name"}),
     [](const auto& info) { return info.param.name; });
 
 struct GoodBackground {
@@ -98,6 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--background", "9223372036854775807:9223372036854775807"},
                        {9223372036854775807ull, 9223372036854775807ull}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(CommandLine, ReadsTheScreenshotFlags) {
+  const ParseResult result = ParseCommandLine(
+      {"--screenshot", "shot.png", "--level", "Bakery", "--size=1080x1920", "--frames", "5"});
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.options.screenshot, "shot.png");
+  EXPECT_EQ(result.options.level, "Bakery");
+  EXPECT_EQ(result.options.size, (WindowSize{1080, 1920}));
+  EXPECT_EQ(result.options.frames, 5);
+}
 
 TEST(CommandLine, NoBackgroundUnlessAsked) {
   const ParseResult result = ParseCommandLine({"--headless", "--frames", "10"});

@@ -32,7 +32,7 @@ class Gestures : public ::testing::Test {
   void Touches(std::vector<Touch> touches) {
     InputFrame frame;
     frame.touches = std::move(touches);
-    game.session().backend().QueueInput(frame);
+    game.session().headless().QueueInput(frame);
     game.Step();
   }
 

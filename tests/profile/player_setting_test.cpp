@@ -761,7 +761,7 @@ TEST(Terms, AppUrlOpensAppZeroAfterALaunchWhateverWasStored) {
   profile.NextAppAds();
   profile.AppURL();
   const auto links = Settings().appLinks;
-  EXPECT_THAT(game.session().backend().openedUrls(), ElementsAre(links[0], links[1]));
+  EXPECT_THAT(game.session().headless().openedUrls(), ElementsAre(links[0], links[1]));
 }
 
 struct LinkCase {
@@ -781,7 +781,7 @@ TEST_P(SettingsLink, OpensTheSettingsAddress) {
   game.Start();
   game.Step();
   (OpenSettings(game).*GetParam().open)();
-  EXPECT_THAT(game.session().backend().openedUrls(), ElementsAre(Settings().*GetParam().link));
+  EXPECT_THAT(game.session().headless().openedUrls(), ElementsAre(Settings().*GetParam().link));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -811,7 +811,7 @@ TEST_P(RefusedLink, IsNotOpened) {
   settings.termsLink = GetParam().url;
   settings.OnPrivacy();
   settings.OnServices();
-  EXPECT_TRUE(game.session().backend().openedUrls().empty());
+  EXPECT_TRUE(game.session().headless().openedUrls().empty());
   EXPECT_EQ(log->warnings.size(), 2u);
   ExpectNoErrors(log->errors);
 }
@@ -893,12 +893,12 @@ void PrintTo(const ReturnCase& c, std::ostream* out) {
 }
 
 void Leave(GameFixture& game, const ReturnCase& how) {
-  (game.session().backend().*how.notify)(how.leaving);
+  (game.session().headless().*how.notify)(how.leaving);
   game.Step();
 }
 
 void Return(GameFixture& game, const ReturnCase& how) {
-  (game.session().backend().*how.notify)(!how.leaving);
+  (game.session().headless().*how.notify)(!how.leaving);
   game.Step();
 }
 
@@ -920,7 +920,7 @@ TEST_P(GateOnReturn, AReturnWithoutNetworkHaltsUntilAReturnWithOne) {
   GameFixture game(Levels(1));
   game.Start();
   game.Step(2);
-  HeadlessBackend& backend = game.session().backend();
+  HeadlessBackend& backend = game.session().headless();
   backend.SetInternetReachability(NetworkReachability::kNotReachable);
 
   Leave(game, GetParam());
@@ -952,7 +952,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GateOnReturn,
 
 TEST(Gate, NoNetworkAtLaunchRunsNormally) {
   GameFixture game(Levels(1));
-  game.session().backend().SetInternetReachability(NetworkReachability::kNotReachable);
+  game.session().headless().SetInternetReachability(NetworkReachability::kNotReachable);
   game.Start();
   game.Step(2);
   ExpectRunning(game);
@@ -977,7 +977,7 @@ TEST(Gate, AReturnWithNetworkGivesInputBackAfterACompletion) {
 TEST(Gate, RealTimeWorkGoesOnWhileHalted) {
   const auto game = GuideGame(1);
   game->Step(2);
-  game->session().backend().SetInternetReachability(NetworkReachability::kNotReachable);
+  game->session().headless().SetInternetReachability(NetworkReachability::kNotReachable);
   const ReturnCase focus{"Focus", &HeadlessBackend::QueueFocus, false};
   Leave(*game, focus);
   Return(*game, focus);

@@ -113,12 +113,12 @@ GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile
 }
 
 void GameFixture::Press(Vec2 point) {
-  session_->backend().QueueInput(InputFrame{point, true, {}, 0.0f, {}});
+  session_->headless().QueueInput(InputFrame{point, true, {}, 0.0f, {}});
   Step();
 }
 
 void GameFixture::Release(Vec2 point) {
-  session_->backend().QueueInput(InputFrame{point, false, {}, 0.0f, {}});
+  session_->headless().QueueInput(InputFrame{point, false, {}, 0.0f, {}});
   Step();
 }
 

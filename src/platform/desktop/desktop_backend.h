@@ -14,8 +14,9 @@
 // first camera of a frame clears the screen, later ones only the depth.
 // Present draws the particle bursts and the canvases over it (UiRenderer).
 //
-// OpenURL only records the address (the caller hands it to a browser);
-// reachability is whatever SetInternetReachability last set.
+// OpenURL records the address and hands it to the opener, if one is set (the
+// executable's is the system browser). Reachability is the source's answer
+// when one is set, otherwise whatever SetInternetReachability last set.
 //
 // The constructor throws std::runtime_error when no window can be opened
 // (no display, or no OpenGL 3.3). One DesktopBackend at a time.
@@ -23,6 +24,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,10 +61,21 @@ class DesktopBackend final : public Backend {
   void RenderCamera(Engine& engine, Camera& camera) override;
   void Present(Engine& engine) override;
   ScreenSize screenSize() const override;
-  NetworkReachability internetReachability() const override { return reachability_; }
-  void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
+  NetworkReachability internetReachability() const override {
+    return reachabilitySource_ ? reachabilitySource_() : reachability_;
+  }
+  void OpenURL(const std::string& url) override {
+    openedUrls_.push_back(url);
+    if (urlOpener_) urlOpener_(url);
+  }
 
   void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
+  void SetReachabilitySource(std::function<NetworkReachability()> source) {
+    reachabilitySource_ = std::move(source);
+  }
+  void SetUrlOpener(std::function<void(const std::string&)> opener) {
+    urlOpener_ = std::move(opener);
+  }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   // The user asked to close the window.
   bool shouldClose() const;
@@ -92,6 +105,8 @@ class DesktopBackend final : public Backend {
   std::vector<Key> keysPressed_;
   std::array<int, 4> windowedPlacement_{0, 0, 540, 960};  // x, y, width, height before fullscreen
   NetworkReachability reachability_ = NetworkReachability::kViaLocalArea;
+  std::function<NetworkReachability()> reachabilitySource_;
+  std::function<void(const std::string&)> urlOpener_;
   std::vector<std::string> openedUrls_;
   std::vector<Notification> notifications_;
   bool buttonDown_ = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/ui/active_switch.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
@@ -240,6 +241,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Text>();
   registry.Register<Button>();
   registry.Register<Slider>();
+  registry.Register<ActiveSwitch>();
 }
 
 }  // namespace ts

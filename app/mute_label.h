@@ -1,0 +1,37 @@
+// MuteLabel: keeps the mute button's label saying whether the sound is on,
+// whatever changed it (the button, the M key, the saved profile at start).
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/component_type.h"
+#include "platform/ref.h"
+#include "platform/ui/graphic.h"
+#include "profile/player_setting.h"
+
+namespace ts {
+
+class MuteLabel final : public Component {
+ public:
+  static constexpr std::string_view kTypeName = "MuteLabel";
+
+  Ref<PlayerSetting> setting;
+  Ref<Text> label;
+  std::string soundOnText = "SOUND ON";
+  std::string soundOffText = "SOUND OFF";
+
+  void LateUpdate() override {
+    if (!setting || !label) return;
+    label->text = setting->isMute ? soundOffText : soundOnText;
+  }
+
+  static void Reflect(TypeBuilder<MuteLabel>& type) {
+    type.Field("setting", &MuteLabel::setting)
+        .Field("label", &MuteLabel::label)
+        .Field("soundOnText", &MuteLabel::soundOnText)
+        .Field("soundOffText", &MuteLabel::soundOffText);
+  }
+};
+
+}  // namespace ts
