@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <system_error>
 
 #include "app/autoplay_bot.h"
 #include "app/game_session.h"
@@ -21,12 +22,26 @@ namespace {
 // --headless without --frames runs this many frames.
 constexpr std::int64_t kDefaultFrames = 600;
 
+// Where an installed game keeps its assets, beside its own executable
+// (bin/timeseek and share/timeseek/assets), wherever the prefix is.
+std::filesystem::path InstalledAssets() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::filesystem::path assets =
+      executable.parent_path().parent_path() / "share" / "timeseek" / "assets";
+  return std::filesystem::is_directory(assets, error) ? assets : std::filesystem::path();
+}
+
+// --assets, then $TIMESEEK_ASSETS, then the installed assets, then the
+// source tree the game was built from.
 std::filesystem::path AssetsPath(const CommandLine& options) {
   if (options.assetsDir) return *options.assetsDir;
   if (const char* fromEnvironment = std::getenv("TIMESEEK_ASSETS");
       fromEnvironment != nullptr && fromEnvironment[0] != '\0') {
     return fromEnvironment;
   }
+  if (std::filesystem::path installed = InstalledAssets(); !installed.empty()) return installed;
   return TIMESEEK_DEFAULT_ASSETS;
 }
 

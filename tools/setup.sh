@@ -20,6 +20,18 @@ packages=(
   libsndfile1-dev
   libopenal-dev
   libopenal1
+  # The window: GLFW, OpenGL through Mesa (llvmpipe when there is no GPU), stb
+  # for fonts, images and screenshots, and a font with Latin and Chinese.
+  libglfw3-dev
+  libgl-dev
+  libgl1-mesa-dri
+  libstb-dev
+  fonts-wqy-microhei
+  # Rendering and input tests: a virtual X display and its input extension.
+  xvfb
+  xauth
+  libx11-dev
+  libxtst-dev
   # The fuzz preset: clang, and its compiler-rt with libFuzzer and the sanitizers.
   clang
   libclang-rt-14-dev

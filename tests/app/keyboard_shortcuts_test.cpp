@@ -1,0 +1,121 @@
+// The desktop keys press the interface's buttons, and only buttons a player
+// could press at that moment.
+#include "app/keyboard_shortcuts.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "level/game_manager.h"
+#include "level/level_manager.h"
+#include "platform/input.h"
+#include "platform/ui/graphic.h"
+#include "profile/player_setting.h"
+#include "support/game_fixture.h"
+
+namespace ts {
+namespace {
+
+using testing::GameFixture;
+using testing::Sketch;
+using testing::Target;
+
+class KeyboardShortcutsTest : public ::testing::Test {
+ protected:
+  explicit KeyboardShortcutsTest(
+      GameFixture::Profile profile = GameFixture::Profile::kReturningPlayer)
+      : game({Sketch("Harbour", {Target("Boat", {0, 0, 0})})}, profile) {
+    game.Start();
+    game.Step(3);
+  }
+
+  void PressKey(Key key) {
+    InputFrame frame;
+    frame.keysPressed = {key};
+    game.session().headless().QueueInput(frame);
+    game.Step();
+  }
+  // The object at a path of names from a root, hidden or not.
+  GameObject& Find(const std::string& path) {
+    const std::string root = path.substr(0, path.find('/'));
+    const Transform* at = nullptr;
+    for (GameObject* object : game.engine().roots()) {
+      if (object->name() == root) at = &object->transform();
+    }
+    for (std::size_t start = root.size() + 1; at != nullptr && start < path.size() + 1;) {
+      const std::size_t end = std::min(path.find('/', start), path.size());
+      const std::string name = path.substr(start, end - start);
+      const Transform* next = nullptr;
+      for (int i = 0; i < at->childCount(); ++i) {
+        if (at->GetChild(i).gameObject().name() == name) next = &at->GetChild(i);
+      }
+      at = next;
+      start = end + 1;
+    }
+    if (at == nullptr) throw std::runtime_error("no object at " + path);
+    return at->gameObject();
+  }
+  std::string MuteLabelText() {
+    return Find("Canvas/Console/Mute/Label").GetComponent<Text>()->text;
+  }
+
+  GameFixture game;
+};
+
+TEST_F(KeyboardShortcutsTest, MTogglesTheSoundAndTheButtonSaysSo) {
+  EXPECT_EQ(MuteLabelText(), "SOUND ON");
+  PressKey(Key::kM);
+  EXPECT_TRUE(game.session().profile().isMute);
+  EXPECT_EQ(MuteLabelText(), "SOUND OFF");
+  PressKey(Key::kM);
+  EXPECT_FALSE(game.session().profile().isMute);
+  EXPECT_EQ(MuteLabelText(), "SOUND ON");
+  EXPECT_TRUE(game.errors.empty());
+}
+
+TEST_F(KeyboardShortcutsTest, EscapeClosesTheSettingsScreenAndCoveredButtonsStayUnpressed) {
+  Find("Canvas/Console/Menu").GetComponent<Button>()->Click();
+  game.Step();
+  ASSERT_TRUE(Find("Canvas/Settings").activeSelf());
+
+  // The settings screen covers the console: R and M do nothing under it.
+  const Ref<LevelManager> before = game.session().game().currentLevel;
+  PressKey(Key::kR);
+  PressKey(Key::kM);
+  game.Step(3);
+  EXPECT_TRUE(before) << "the level was rebuilt";
+  EXPECT_FALSE(game.session().profile().isMute);
+
+  PressKey(Key::kEscape);
+  EXPECT_FALSE(Find("Canvas/Settings").activeSelf());
+  PressKey(Key::kEscape);  // nothing open: nothing happens
+  EXPECT_TRUE(game.errors.empty());
+}
+
+TEST_F(KeyboardShortcutsTest, RRestartsTheLevel) {
+  const Ref<LevelManager> before = game.session().game().currentLevel;
+  ASSERT_TRUE(before);
+  PressKey(Key::kR);
+  game.Step(3);
+  EXPECT_FALSE(before) << "the old level is gone";
+  EXPECT_TRUE(game.session().game().currentLevel);
+  EXPECT_TRUE(game.errors.empty());
+}
+
+class KeyboardShortcutsFirstRun : public KeyboardShortcutsTest {
+ protected:
+  KeyboardShortcutsFirstRun() : KeyboardShortcutsTest(GameFixture::Profile::kNewPlayer) {}
+};
+
+TEST_F(KeyboardShortcutsFirstRun, TheTermsCannotBeClosedOrSkippedByKeys) {
+  ASSERT_TRUE(Find("Canvas/Terms").activeSelf());
+  PressKey(Key::kEscape);
+  PressKey(Key::kM);
+  EXPECT_TRUE(Find("Canvas/Terms").activeSelf());
+  EXPECT_FALSE(game.session().profile().isMute);
+}
+
+}  // namespace
+}  // namespace ts
