@@ -14,7 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-json Vector(Vec3 v) { return json::array({v.x, v.y, v.z}); }
+json Vector(Vec3 v) {
+  return json::array({v.x, v.y, v.z});
+}
 
 json LevelFile(const LevelSketch& level) {
   json samples = json::array();
@@ -29,37 +31,39 @@ json LevelFile(const LevelSketch& level) {
                        {"tag", "Marker"},
                        {"position", Vector(t.position)},
                        {"scale", Vector(Vec3(t.size))},
-                       {"components",
-                        json::array({{{"type", "MeshRenderer"}, {"mesh", "box"}},
-                                     {{"type", "BoxCollider"}},
-                                     {{"type", "Outline"}, {"enabled", false}},
-                                     {{"type", "MarkerManager"}}})}});
+                       {"components", json::array({{{"type", "MeshRenderer"}, {"mesh", "box"}},
+                                                   {{"type", "BoxCollider"}},
+                                                   {{"type", "Outline"}, {"enabled", false}},
+                                                   {{"type", "MarkerManager"}}})}});
     if (t.activeSpan) {
-      tracks.push_back({{"target", "Targets/" + t.name},
-                        {"property", "active"},
-                        {"spans", json::array({json::array({t.activeSpan->first, t.activeSpan->second})})}});
+      tracks.push_back(
+          {{"target", "Targets/" + t.name},
+           {"property", "active"},
+           {"spans", json::array({json::array({t.activeSpan->first, t.activeSpan->second})})}});
     }
     if (t.movesTo) {
-      tracks.push_back({{"target", "Targets/" + t.name},
-                        {"property", "position"},
-                        {"keys", json::array({json::array({0.0, t.position.x, t.position.y, t.position.z}),
-                                              json::array({level.duration, t.movesTo->x, t.movesTo->y,
-                                                           t.movesTo->z})})}});
+      tracks.push_back(
+          {{"target", "Targets/" + t.name},
+           {"property", "position"},
+           {"keys", json::array({json::array({0.0, t.position.x, t.position.y, t.position.z}),
+                                 json::array({level.duration, t.movesTo->x, t.movesTo->y,
+                                              t.movesTo->z})})}});
     }
   }
-  return {{"name", level.name},
-          {"components",
-           json::array({{{"type", "LevelManager"},
-                         {"samples", samples},
-                         {"findObjs", findObjs},
-                         {"isOrtho", level.isOrtho},
-                         {"camView", level.camView},
-                         {"camPos", json::array({0, 20, -20})},
-                         {"camRot", json::array({45, 0, 0})},
-                         {"lightRot", json::array({50, -30, 0})}},
-                        {{"type", "TimelinePlayer"}, {"duration", level.duration}, {"tracks", tracks}},
-                        {{"type", "TimelineController"}, {"timeline", "."}}})},
-          {"children", json::array({{{"name", "Targets"}, {"children", targets}}})}};
+  return {
+      {"name", level.name},
+      {"components",
+       json::array({{{"type", "LevelManager"},
+                     {"samples", samples},
+                     {"findObjs", findObjs},
+                     {"isOrtho", level.isOrtho},
+                     {"camView", level.camView},
+                     {"camPos", json::array({0, 20, -20})},
+                     {"camRot", json::array({45, 0, 0})},
+                     {"lightRot", json::array({50, -30, 0})}},
+                    {{"type", "TimelinePlayer"}, {"duration", level.duration}, {"tracks", tracks}},
+                    {{"type", "TimelineController"}, {"timeline", "."}}})},
+      {"children", json::array({{{"name", "Targets"}, {"children", targets}}})}};
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
@@ -83,12 +87,21 @@ LevelSketch Sketch(std::string name, std::vector<TargetSketch> targets) {
   return level;
 }
 
-GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile) {
+GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile,
+                         std::unique_ptr<Backend> backend) {
   const auto real = EngineTest::AssetsPath();
   std::filesystem::create_directories(assets_.path() / "Scenes");
-  std::filesystem::copy_file(real / "Scenes" / "Game.json", assets_.path() / "Scenes" / "Game.json");
+  std::filesystem::copy_file(real / "Scenes" / "Game.json",
+                             assets_.path() / "Scenes" / "Game.json");
   std::filesystem::copy_file(real / "settings.json", assets_.path() / "settings.json");
   std::filesystem::copy(real / "Sounds", assets_.path() / "Sounds");
+  // What the window draws the interface with, when the game runs in one.
+  for (const char* folder : {"Fonts", "Images/UI"}) {
+    if (std::filesystem::is_directory(real / folder)) {
+      std::filesystem::create_directories(assets_.path() / folder);
+      std::filesystem::copy(real / folder, assets_.path() / folder);
+    }
+  }
   if (profile == Profile::kReturningPlayer) {
     // Terms accepted and the tutorial done: nothing covers the play area.
     WriteFile(assets_.path() / "data" / "non",
@@ -106,7 +119,7 @@ GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile
   options.assetsPath = assets_.path();
   options.dataPath = assets_.path() / "data";
   options.seed = 7;
-  session_ = std::make_unique<GameSession>(options);
+  session_ = std::make_unique<GameSession>(options, std::move(backend));
   session_->engine().log().SetSink([this](LogLevel level, std::string_view message) {
     if (level == LogLevel::kError) errors.emplace_back(message);
   });
@@ -142,7 +155,8 @@ GameObject& GameFixture::TargetObject(const std::string& targetName) {
 }
 
 Vec2 GameFixture::ScreenPointOf(const std::string& targetName) {
-  const Vec3 point = Camera::main(engine())->WorldToScreenPoint(TargetObject(targetName).transform().position());
+  const Vec3 point =
+      Camera::main(engine())->WorldToScreenPoint(TargetObject(targetName).transform().position());
   return Vec2(point.x, point.y);
 }
 

@@ -9,6 +9,7 @@
 //   game.Tap(game.ScreenPointOf("Gull"));
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,10 @@ class GameFixture {
   enum class Profile { kReturningPlayer, kNewPlayer };
 
   // A returning player has accepted the terms and finished the tutorial.
+  // Without a backend the game runs on the headless one.
   explicit GameFixture(const std::vector<LevelSketch>& levels,
-                       Profile profile = Profile::kReturningPlayer);
+                       Profile profile = Profile::kReturningPlayer,
+                       std::unique_ptr<Backend> backend = nullptr);
   std::filesystem::path dataPath() const { return assets_.path() / "data"; }
 
   void Start() { session_->Start(); }

@@ -72,6 +72,23 @@ ScreenSize DesktopBackend::screenSize() const {
   return size;
 }
 
+std::array<int, 2> DesktopBackend::windowPosition() const {
+  std::array<int, 2> position{0, 0};
+  glfwGetWindowPos(window_, &position[0], &position[1]);
+  return position;
+}
+
+std::array<double, 2> DesktopBackend::ScreenToWindow(Vec2 screen) const {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  glfwGetWindowSize(window_, &windowWidth, &windowHeight);
+  const ScreenSize pixels = screenSize();
+  if (pixels.width <= 0 || pixels.height <= 0) return {0.0, 0.0};
+  const double scaleX = static_cast<double>(windowWidth) / pixels.width;
+  const double scaleY = static_cast<double>(windowHeight) / pixels.height;
+  return {screen.x * scaleX, windowHeight - screen.y * scaleY};
+}
+
 bool DesktopBackend::shouldClose() const {
   return glfwWindowShouldClose(window_) == GLFW_TRUE;
 }
@@ -199,10 +216,13 @@ void DesktopBackend::Present(Engine& engine) {
   if (uiRenderer_ == nullptr) uiRenderer_ = std::make_unique<UiRenderer>(engine.resources().root());
   glViewport(0, 0, pixels.width, pixels.height);
   uiRenderer_->Draw(engine, pixels);
-  if (captureFile_) {
+  if (captureFile_ || keepNextFrame_) {
     glReadBuffer(GL_BACK);
-    lastCaptureSucceeded_ = WriteFramebufferPng(*captureFile_, pixels.width, pixels.height);
+    std::optional<FramePixels> frame = ReadFramebuffer(pixels.width, pixels.height);
+    if (captureFile_) lastCaptureSucceeded_ = frame.has_value() && WritePng(*captureFile_, *frame);
+    if (keepNextFrame_) keptFrame_ = std::move(frame);
     captureFile_.reset();
+    keepNextFrame_ = false;
   }
   glfwSwapBuffers(window_);
   clearedThisFrame_ = false;

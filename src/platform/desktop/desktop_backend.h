@@ -32,6 +32,7 @@
 
 #include "platform/backend.h"
 #include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/screenshot.h"
 #include "platform/desktop/ui_renderer.h"
 #include "platform/input.h"
 #include "platform/math.h"
@@ -84,6 +85,14 @@ class DesktopBackend final : public Backend {
   // shows it; lastCaptureSucceeded() then tells whether that worked.
   void CaptureNextFrame(std::filesystem::path file) { captureFile_ = std::move(file); }
   bool lastCaptureSucceeded() const { return lastCaptureSucceeded_; }
+  // The next Present keeps the finished frame in memory (keptFrame), for
+  // tests that look at pixels.
+  void KeepNextFrame() { keepNextFrame_ = true; }
+  const std::optional<FramePixels>& keptFrame() const { return keptFrame_; }
+  // The window's top-left corner on the desktop, in window coordinates.
+  std::array<int, 2> windowPosition() const;
+  // Screen pixels (origin bottom left) to window coordinates (origin top left).
+  std::array<double, 2> ScreenToWindow(Vec2 screen) const;
   // Frames shown so far.
   int framesPresented() const { return framesPresented_; }
 
@@ -114,6 +123,8 @@ class DesktopBackend final : public Backend {
   float scroll_ = 0.0f;
   bool clearedThisFrame_ = false;
   std::optional<std::filesystem::path> captureFile_;
+  bool keepNextFrame_ = false;
+  std::optional<FramePixels> keptFrame_;
   bool lastCaptureSucceeded_ = false;
   int framesPresented_ = 0;
 };

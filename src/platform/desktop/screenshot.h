@@ -1,13 +1,31 @@
 // Screenshots: the current OpenGL read buffer (the back buffer until it is
-// swapped) written to a PNG file.
+// swapped) read into memory or written to a PNG file.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/math.h"
 
 namespace ts {
 
-// Reads width x height pixels from the bottom left of the read buffer and
-// writes them top row first as an RGB PNG. False if the file cannot be written.
-bool WriteFramebufferPng(const std::filesystem::path& file, int width, int height);
+// RGB pixels, rows bottom up like the screen's coordinates.
+struct FramePixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+
+  // The colour at a screen pixel (origin bottom left), each channel 0..1;
+  // black outside the frame.
+  Vec3 At(int x, int y) const;
+};
+
+// Reads width x height pixels from the bottom left of the read buffer;
+// nothing if the size is empty or OpenGL refuses.
+std::optional<FramePixels> ReadFramebuffer(int width, int height);
+// Writes the pixels top row first as an RGB PNG. False if the file cannot be written.
+bool WritePng(const std::filesystem::path& file, const FramePixels& frame);
 
 }  // namespace ts
