@@ -5,9 +5,6 @@
 #include <cmath>
 #include <memory>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
 #include <gtest/gtest.h>
 
 #include "level/game_manager.h"
@@ -17,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "support/game_fixture.h"
+#include "x_pointer.h"
 
 namespace ts {
 namespace {
@@ -82,22 +80,16 @@ class DesktopGame : public ::testing::Test {
 
   // Presses and lets go at a screen point through the X server, as a mouse would.
   void ClickThroughTheWindow(Vec2 screen) {
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
+    testing::XPointer pointer;
     const auto corner = desktop->windowPosition();
     const auto inWindow = desktop->ScreenToWindow(screen);
-    const int x = corner[0] + static_cast<int>(std::lround(inWindow[0]));
-    const int y = corner[1] + static_cast<int>(std::lround(inWindow[1]));
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
-    XSync(display, False);
+    pointer.MoveTo(corner[0] + static_cast<int>(std::lround(inWindow[0])),
+                   corner[1] + static_cast<int>(std::lround(inWindow[1])));
     game->Step(2);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XSync(display, False);
+    pointer.PressLeft();
     game->Step(2);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XSync(display, False);
+    pointer.ReleaseLeft();
     game->Step(2);
-    XCloseDisplay(display);
   }
 
   DesktopBackend* desktop = nullptr;

@@ -1,0 +1,131 @@
+// timeseek_desktop_frames_bench: the wall time of whole frames in the game's
+// window, level by level, while the time slider sweeps the level's timeline
+// from start to end and back, the way a player scrubs. Prints the median,
+// the 99th percentile and the slowest frame of each level, the worst 99th
+// percentile of all, and the process's peak resident memory after visiting
+// every level (the window, the renderer and the game with all its levels).
+//
+//   xvfb-run -a -s "-screen 0 1080x1920x24" timeseek_desktop_frames_bench [--size WxH] [--frames N]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "app/game_session.h"
+#include "app/scratch_folder.h"
+#include "level/game_manager.h"
+#include "level/level_data.h"
+#include "platform/desktop/desktop_backend.h"
+#include "platform/ui/slider.h"
+#include "profile/player_setting.h"
+
+namespace {
+
+struct Options {
+  int width = 540;
+  int height = 960;
+  int frames = 240;  // measured per level
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view flag = argv[i];
+    const std::string value = argv[i + 1];
+    if (flag == "--size") {
+      if (std::sscanf(value.c_str(), "%dx%d", &options.width, &options.height) != 2) return false;
+    } else if (flag == "--frames") {
+      options.frames = std::atoi(value.c_str());
+    } else {
+      return false;
+    }
+  }
+  return argc % 2 == 1 && options.frames > 0 && options.width >= 64 && options.height >= 64;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(at, values.size() - 1)];
+}
+
+int Run(const Options& options) {
+  ts::ScratchFolder data("timeseek-bench");
+  ts::DesktopWindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.vsync = false;  // measure the work, not the display's refresh
+  auto backend = std::make_unique<ts::DesktopBackend>(window);
+  ts::DesktopBackend& desktop = *backend;
+
+  ts::SessionOptions session;
+  session.assetsPath = TIMESEEK_BENCH_ASSETS;
+  session.dataPath = data.path();
+  session.seed = 1;
+  ts::GameSession game(session, std::move(backend));
+  game.WriteReturningProfile();
+  game.Start();
+  game.Step(3);
+  const auto catalogue = game.engine().resources().Load<ts::LevelData>(ts::LevelData::kPath);
+
+  const ts::ScreenSize pixels = desktop.screenSize();
+  std::printf("frame time at %d x %d, %d frames per level (ms)\n", pixels.width, pixels.height,
+              options.frames);
+  std::printf("%-18s %8s %8s %8s\n", "level", "median", "p99", "max");
+  using Clock = std::chrono::steady_clock;
+  double worstP99 = 0.0;
+  std::string worstLevel;
+  std::vector<double> all;
+  for (std::size_t index = 0; index < catalogue->levelList.size(); ++index) {
+    game.profile().levelNum = static_cast<std::uint16_t>(index);
+    game.game().LevelRestart();
+    game.Step(30);  // built, handed over, first frames drawn
+    ts::Slider& slider = game.timeSlider();
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(options.frames));
+    for (int frame = 0; frame < options.frames; ++frame) {
+      // There and back again over the measured frames.
+      const float phase = static_cast<float>(frame) / static_cast<float>(options.frames);
+      slider.SetValue(phase < 0.5f ? phase * 2.0f : 2.0f - phase * 2.0f);
+      const Clock::time_point start = Clock::now();
+      game.Step();
+      times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    const double p99 = Percentile(times, 0.99);
+    std::printf("%-18s %8.2f %8.2f %8.2f\n", catalogue->levelList[index].name.c_str(),
+                Percentile(times, 0.5), p99, *std::max_element(times.begin(), times.end()));
+    if (p99 > worstP99) {
+      worstP99 = p99;
+      worstLevel = catalogue->levelList[index].name;
+    }
+    all.insert(all.end(), times.begin(), times.end());
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("all levels: median %.2f ms, p99 %.2f ms; worst level p99 %.2f ms (%s)\n",
+              Percentile(all, 0.5), Percentile(all, 0.99), worstP99, worstLevel.c_str());
+  std::printf("peak resident memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  return game.engine().log().errorCount() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    std::fputs("usage: timeseek_desktop_frames_bench [--size WxH] [--frames N]\n", stderr);
+    return 2;
+  }
+  try {
+    return Run(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "timeseek_desktop_frames_bench: %s\n", error.what());
+    return 1;
+  }
+}

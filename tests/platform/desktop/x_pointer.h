@@ -1,0 +1,26 @@
+// The mouse as the X server sees it, moved and pressed through its test
+// extension, so that input reaches the game by the window's own event path.
+// Kept apart so that X11's macros stay out of the tests.
+#pragma once
+
+namespace ts::testing {
+
+class XPointer {
+ public:
+  // Connects to $DISPLAY; throws std::runtime_error when there is none.
+  XPointer();
+  ~XPointer();
+  XPointer(const XPointer&) = delete;
+  XPointer& operator=(const XPointer&) = delete;
+
+  // Desktop coordinates, origin top left. Each call waits until the server
+  // has taken the event.
+  void MoveTo(int x, int y);
+  void PressLeft();
+  void ReleaseLeft();
+
+ private:
+  void* display_;  // Display*, not owned by us but by Xlib until XCloseDisplay
+};
+
+}  // namespace ts::testing
