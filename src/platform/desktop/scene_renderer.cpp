@@ -98,7 +98,7 @@ out vec4 fragColor;
 void main() { fragColor = uColor; }
 )";
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 // Without a "Light" object: light from above, slightly from the front.
 const Vec3 kDefaultLightForward = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
 // The dark rim drawn outside the coloured outline, in pixels, so that the

@@ -1,0 +1,73 @@
+#include "app/target_moments.h"
+
+#include <stdexcept>
+
+#include "app/game_session.h"
+#include "app/target_probe.h"
+#include "level/game_manager.h"
+#include "level/level_manager.h"
+#include "platform/timeline_player.h"
+#include "platform/ui/slider.h"
+#include "profile/player_setting.h"
+
+namespace ts {
+
+std::optional<std::size_t> MiddleOfFirstRun(const std::vector<bool>& findable) {
+  std::size_t first = 0;
+  while (first < findable.size() && !findable[first]) ++first;
+  if (first == findable.size()) return std::nullopt;
+  std::size_t last = first;
+  while (last + 1 < findable.size() && findable[last + 1]) ++last;
+  return first + (last - first) / 2;
+}
+
+LevelMoments FindTargetMoments(GameSession& session, std::uint16_t index, const std::string& name) {
+  const std::string where = "level '" + name + "'";
+  GameManager& game = session.game();
+  const int errorsBefore = session.engine().log().errorCount();
+  session.profile().levelNum = index;
+  game.LevelRestart();
+  session.Step(3);
+  LevelManager* level = game.currentLevel.get();
+  if (level == nullptr || session.engine().log().errorCount() > errorsBefore) {
+    throw std::runtime_error(where + " could not be built (see the errors above)");
+  }
+  const TimelinePlayer* timeline = level->gameObject().GetComponent<TimelinePlayer>();
+  if (timeline == nullptr) throw std::runtime_error(where + ": the root has no TimelinePlayer");
+  if (level->findObjs.size() < level->samples.size()) {
+    throw std::runtime_error(where + ": " + std::to_string(level->samples.size()) +
+                             " target pictures but only " + std::to_string(level->findObjs.size()) +
+                             " target objects");
+  }
+
+  LevelMoments moments;
+  moments.level = name;
+  Slider& slider = session.timeSlider();
+  for (std::size_t k = 0; k < level->samples.size(); ++k) {
+    const std::string at = where + ": target " + std::to_string(k);
+    const GameObject* target = level->findObjs[k].get();
+    if (target == nullptr) throw std::runtime_error(at + " is not in the level");
+    std::vector<bool> findable;
+    std::vector<double> times;
+    BestReason best;
+    for (int step = 0; step <= kMomentSweepSteps; ++step) {
+      slider.SetValue(static_cast<float>(step) / kMomentSweepSteps);
+      session.Step(2);
+      std::string reason;
+      findable.push_back(FindTapPoint(session.engine(), *target, &reason).has_value());
+      times.push_back(timeline->time());
+      best.Note(reason);
+      // The first window is all that is wanted: stop once it has closed.
+      if (findable.size() >= 2 && !findable.back() && findable[findable.size() - 2]) break;
+    }
+    const std::optional<std::size_t> middle = MiddleOfFirstRun(findable);
+    if (!middle) {
+      throw std::runtime_error(at + " '" + target->path() + "' cannot be tapped at any moment (" +
+                               best.reason + ")");
+    }
+    moments.targets.push_back({target->path(), level->samples[k].path, times[*middle]});
+  }
+  return moments;
+}
+
+}  // namespace ts
