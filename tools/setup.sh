@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake
+  python3
   ninja-build
   g++
   pkg-config

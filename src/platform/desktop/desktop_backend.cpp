@@ -49,6 +49,7 @@ DesktopBackend::DesktopBackend(const DesktopWindowOptions& options) {
   glfwSetWindowFocusCallback(window_, &DesktopBackend::OnFocus);
   glfwMakeContextCurrent(window_);
   glfwSwapInterval(options.vsync ? 1 : 0);
+  ReadWindowSizes();
   try {
     sceneRenderer_ = std::make_unique<SceneRenderer>();
   } catch (...) {
@@ -67,9 +68,12 @@ DesktopBackend::~DesktopBackend() {
 }
 
 ScreenSize DesktopBackend::screenSize() const {
-  ScreenSize size;
-  glfwGetFramebufferSize(window_, &size.width, &size.height);
-  return size;
+  return framebuffer_;
+}
+
+void DesktopBackend::ReadWindowSizes() {
+  glfwGetFramebufferSize(window_, &framebuffer_.width, &framebuffer_.height);
+  glfwGetWindowSize(window_, &windowSize_[0], &windowSize_[1]);
 }
 
 std::array<int, 2> DesktopBackend::windowPosition() const {
@@ -79,9 +83,8 @@ std::array<int, 2> DesktopBackend::windowPosition() const {
 }
 
 std::array<double, 2> DesktopBackend::ScreenToWindow(Vec2 screen) const {
-  int windowWidth = 0;
-  int windowHeight = 0;
-  glfwGetWindowSize(window_, &windowWidth, &windowHeight);
+  const int windowWidth = windowSize_[0];
+  const int windowHeight = windowSize_[1];
   const ScreenSize pixels = screenSize();
   if (pixels.width <= 0 || pixels.height <= 0) return {0.0, 0.0};
   const double scaleX = static_cast<double>(windowWidth) / pixels.width;
@@ -179,9 +182,9 @@ void DesktopBackend::PollEvents(Engine& engine) {
   double cursorX = 0.0;
   double cursorY = 0.0;
   glfwGetCursorPos(window_, &cursorX, &cursorY);
-  int windowWidth = 0;
-  int windowHeight = 0;
-  glfwGetWindowSize(window_, &windowWidth, &windowHeight);
+  ReadWindowSizes();
+  const int windowWidth = windowSize_[0];
+  const int windowHeight = windowSize_[1];
   const ScreenSize pixels = screenSize();
   if (windowWidth > 0 && windowHeight > 0) {
     const double scaleX = static_cast<double>(pixels.width) / windowWidth;

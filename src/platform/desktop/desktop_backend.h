@@ -1,11 +1,11 @@
 // DesktopBackend: a GLFW window drawn with OpenGL 3.3 core.
 //
 // The window is resizable and high-DPI aware: screenSize() is the framebuffer
-// in pixels, and pointer positions are scaled from the window's coordinates to
-// those pixels (origin at the bottom left). The left mouse button is the
-// primary pointer and the wheel gives the scroll steps; a press and release
-// within one frame still shows the button held for that frame. Iconifying the
-// window pauses the application, focus changes are focus notifications.
+// in pixels as of this frame's input phase, and pointer positions are scaled from the window's
+// coordinates to those pixels (origin at the bottom left). The left mouse button is the primary
+// pointer and the wheel gives the scroll steps; a press and release within one frame still shows
+// the button held for that frame. Iconifying the window pauses the application, focus changes are
+// focus notifications.
 //
 // The wheel zooms through a pinch of two touches (WheelPinch). Escape, R and
 // M reach the game as keys; F11 toggles fullscreen here.
@@ -106,8 +106,13 @@ class DesktopBackend final : public Backend {
   static void OnFocus(GLFWwindow* window, int focused);
 
   void ToggleFullscreen();
+  // Asking the window system is a round trip to the X server, and the UI asks
+  // for the screen size many times a frame: the sizes are read once per frame.
+  void ReadWindowSizes();
 
   GLFWwindow* window_ = nullptr;
+  ScreenSize framebuffer_;
+  std::array<int, 2> windowSize_{0, 0};
   std::unique_ptr<SceneRenderer> sceneRenderer_;
   std::unique_ptr<UiRenderer> uiRenderer_;  // made on the first Present, when the assets are known
   WheelPinch wheelPinch_;

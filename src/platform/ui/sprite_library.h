@@ -1,0 +1,42 @@
+// SpriteLibrary: the pictures UI images show, read from <assets>/<path>.png
+// on first use and kept by path. A picture that is missing or cannot be
+// read is reported once through the engine's log, naming the file and the
+// reason, and the image shows its plain colour from then on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ts {
+
+class Engine;
+
+struct SpriteImage {
+  std::string path;
+  int width = 0;
+  int height = 0;
+  // RGBA, rows top down; a renderer may release it once it has its own copy.
+  std::vector<std::uint8_t> pixels;
+};
+
+class SpriteLibrary {
+ public:
+  static constexpr int kNone = -1;
+
+  // The sprite's id, or kNone when it cannot be shown.
+  int Find(Engine& engine, std::string_view path);
+
+  const SpriteImage& image(int id) const { return images_.at(static_cast<std::size_t>(id)); }
+  SpriteImage& image(int id) { return images_.at(static_cast<std::size_t>(id)); }
+  int count() const { return static_cast<int>(images_.size()); }
+
+ private:
+  std::map<std::string, int, std::less<>> ids_;
+  std::vector<SpriteImage> images_;
+};
+
+}  // namespace ts
