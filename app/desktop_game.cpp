@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,8 +17,10 @@
 #include "platform/audio/audio_device.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/linux/network_interfaces.h"
+#include "platform/linux/process_clock.h"
 #include "platform/linux/system_browser.h"
 #include "platform/openal/openal_audio_output.h"
+#include "platform/trace.h"
 #include "profile/player_setting.h"
 
 namespace ts {
@@ -67,6 +71,13 @@ void JumpToLevel(GameSession& game, const std::string& choice) {
   if (const auto* message = std::get_if<std::string>(&chosen)) throw std::runtime_error(*message);
   game.profile().levelNum = std::get<std::uint16_t>(chosen);
   game.game().LevelRestart();
+}
+
+// With --trace: how long the process took to show its first frame.
+void TraceFirstFrame(Engine& engine) {
+  if (const std::optional<double> ms = MillisecondsSinceProcessStart()) {
+    Trace::Of(engine).Emit("firstFrame", {{"msSinceProcessStart", std::lround(*ms)}});
+  }
 }
 
 }  // namespace
@@ -141,6 +152,7 @@ int RunDesktopGame(const CommandLine& options, SessionOptions session) {
           std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
       last = now;
       game.StepSeconds(seconds);
+      if (frame == 0) TraceFirstFrame(game.engine());
     }
     return 0;
   } catch (const std::exception& error) {

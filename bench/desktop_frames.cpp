@@ -6,6 +6,7 @@
 // every level (the window, the renderer and the game with all its levels).
 //
 //   xvfb-run -a -s "-screen 0 1080x1920x24" timeseek_desktop_frames_bench [--size WxH] [--frames N]
+//   [--level NAME]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,7 +32,8 @@ namespace {
 struct Options {
   int width = 540;
   int height = 960;
-  int frames = 240;  // measured per level
+  int frames = 240;   // measured per level
+  std::string level;  // empty: every level
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -40,6 +42,8 @@ bool Parse(int argc, char** argv, Options& options) {
     const std::string value = argv[i + 1];
     if (flag == "--size") {
       if (std::sscanf(value.c_str(), "%dx%d", &options.width, &options.height) != 2) return false;
+    } else if (flag == "--level") {
+      options.level = value;
     } else if (flag == "--frames") {
       options.frames = std::atoi(value.c_str());
     } else {
@@ -83,6 +87,7 @@ int Run(const Options& options) {
   std::string worstLevel;
   std::vector<double> all;
   for (std::size_t index = 0; index < catalogue->levelList.size(); ++index) {
+    if (!options.level.empty() && catalogue->levelList[index].name != options.level) continue;
     game.profile().levelNum = static_cast<std::uint16_t>(index);
     game.game().LevelRestart();
     game.Step(30);  // built, handed over, first frames drawn
@@ -119,7 +124,8 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fputs("usage: timeseek_desktop_frames_bench [--size WxH] [--frames N]\n", stderr);
+    std::fputs("usage: timeseek_desktop_frames_bench [--size WxH] [--frames N] [--level NAME]\n",
+               stderr);
     return 2;
   }
   try {

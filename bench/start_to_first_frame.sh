@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Start to first frame drawn, as a whole process: the wall time of
-# `timeseek --screenshot FILE --frames 1` (window, OpenGL, shaders, font,
-# game scene, first level, one frame drawn and read back), on one Xvfb
-# display started beforehand, over a number of runs. Needs the release build.
+# Start to first frame drawn, as a whole process: `timeseek --frames 1
+# --trace` from a first run's empty data folder reports, once its first frame
+# is shown, the time since the process was started (exec, loading, window,
+# OpenGL, shaders, sound device, font, the profile made afresh, the game
+# scene, the first level, the frame drawn and shown). One Xvfb display is
+# started beforehand; the wall time of the whole run, exit included, is shown
+# beside it. Needs the release build.
 #   bash bench/start_to_first_frame.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,12 +19,14 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 export DISPLAY=$display
-"$game" --screenshot "$work/warm.png" --frames 1 >/dev/null  # disk caches warm
+"$game" --frames 1 --data-dir "$work/warm" >/dev/null 2>&1  # disk caches warm
 for run in $(seq "$runs"); do
   start=$(date +%s%N)
-  "$game" --screenshot "$work/shot.png" --frames 1 >/dev/null
+  "$game" --frames 1 --trace --data-dir "$work/run$run" 2>"$work/trace$run" >/dev/null
   end=$(date +%s%N)
-  echo $(((end - start) / 1000))
-done | sort -n | awk '{ t[NR] = $1 } END {
-  printf "start to first frame over %d runs: median %.1f ms, slowest %.1f ms\n",
-         NR, t[int((NR + 1) / 2)] / 1000, t[NR] / 1000 }'
+  first=$(sed -n 's/.*"firstFrame".*"msSinceProcessStart":\([0-9]*\).*/\1/p' "$work/trace$run")
+  [[ -n $first ]] || { echo "run $run reported no first frame:" >&2; cat "$work/trace$run" >&2; exit 1; }
+  echo "$first $(((end - start) / 1000000))"
+done | sort -n | awk '{ f[NR] = $1; w[NR] = $2 } END {
+  printf "start to first frame over %d runs: median %d ms, slowest %d ms (that run whole, exit included: %d ms)\n",
+         NR, f[int((NR + 1) / 2)], f[NR], w[int((NR + 1) / 2)] }'

@@ -32,8 +32,8 @@ struct PrimitiveMesh {
   std::vector<std::uint32_t> indices;  // three per triangle
 };
 
-inline constexpr int kRoundSegments = 32;  // around the axis of round shapes
-inline constexpr int kSphereRings = 16;    // from pole to pole
+inline constexpr int kRoundSegments = 24;  // around the axis of round shapes
+inline constexpr int kSphereRings = 12;    // from pole to pole
 inline constexpr int kTorusTubeSegments = 16;
 inline constexpr float kTorusTubeRadius = 0.15f;
 
