@@ -35,7 +35,7 @@ void KeyboardShortcuts::Update() {
     }
   }
   if (input.GetKeyDown(Key::kR)) press(restart);
-  if (input.GetKeyDown(Key::kM)) press(mute);
+  if (input.GetKeyDown(Key::kM)) onMuteKey.Invoke();
 }
 
 }  // namespace ts

@@ -1,10 +1,11 @@
-// KeyboardShortcuts: the desktop keys, each pressing a button of the game's
-// interface exactly as a click would, and only when a player could click it
-// now (usable, and not covered by a panel):
+// KeyboardShortcuts: the desktop keys. Escape and R press a button of the
+// game's interface exactly as a click would, and only when a player could
+// click it now (usable, and not covered by a panel):
 //   Escape  the first of `closeButtons` that can be pressed (a settings
 //           screen, an advertisement)
 //   R       `restart`
-//   M       `mute`
+// M turns the sound on or off at any moment (`onMuteKey`), as the sound
+// button on the settings screen does.
 #pragma once
 
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/component_type.h"
 #include "platform/ref.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_event.h"
 
 namespace ts {
 
@@ -22,14 +24,14 @@ class KeyboardShortcuts final : public Component {
 
   std::vector<Ref<Button>> closeButtons;
   Ref<Button> restart;
-  Ref<Button> mute;
+  UiEvent onMuteKey;
 
   void Update() override;
 
   static void Reflect(TypeBuilder<KeyboardShortcuts>& type) {
     type.Field("closeButtons", &KeyboardShortcuts::closeButtons)
         .Field("restart", &KeyboardShortcuts::restart)
-        .Field("mute", &KeyboardShortcuts::mute);
+        .Field("onMuteKey", &KeyboardShortcuts::onMuteKey);
   }
 };
 

@@ -58,13 +58,13 @@ class KeyboardShortcutsTest : public ::testing::Test {
     return at->gameObject();
   }
   std::string MuteLabelText() {
-    return Find("Canvas/Console/Mute/Label").GetComponent<Text>()->text;
+    return Find("Canvas/Settings/Mute/Label").GetComponent<Text>()->text;
   }
 
   GameFixture game;
 };
 
-TEST_F(KeyboardShortcutsTest, MTogglesTheSoundAndTheButtonSaysSo) {
+TEST_F(KeyboardShortcutsTest, MTogglesTheSoundAndTheSettingsButtonSaysSo) {
   EXPECT_EQ(MuteLabelText(), "SOUND ON");
   PressKey(Key::kM);
   EXPECT_TRUE(game.session().profile().isMute);
@@ -80,13 +80,11 @@ TEST_F(KeyboardShortcutsTest, EscapeClosesTheSettingsScreenAndCoveredButtonsStay
   game.Step();
   ASSERT_TRUE(Find("Canvas/Settings").activeSelf());
 
-  // The settings screen covers the console: R and M do nothing under it.
+  // The settings screen covers the console: R does nothing under it.
   const Ref<LevelManager> before = game.session().game().currentLevel;
   PressKey(Key::kR);
-  PressKey(Key::kM);
   game.Step(3);
   EXPECT_TRUE(before) << "the level was rebuilt";
-  EXPECT_FALSE(game.session().profile().isMute);
 
   PressKey(Key::kEscape);
   EXPECT_FALSE(Find("Canvas/Settings").activeSelf());
@@ -111,10 +109,12 @@ class KeyboardShortcutsFirstRun : public KeyboardShortcutsTest {
 
 TEST_F(KeyboardShortcutsFirstRun, TheTermsCannotBeClosedOrSkippedByKeys) {
   ASSERT_TRUE(Find("Canvas/Terms").activeSelf());
+  const Ref<LevelManager> before = game.session().game().currentLevel;
   PressKey(Key::kEscape);
-  PressKey(Key::kM);
+  PressKey(Key::kR);
+  game.Step(3);
   EXPECT_TRUE(Find("Canvas/Terms").activeSelf());
-  EXPECT_FALSE(game.session().profile().isMute);
+  EXPECT_TRUE(before) << "the level was rebuilt under the terms";
 }
 
 }  // namespace

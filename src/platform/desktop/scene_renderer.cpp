@@ -312,7 +312,8 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   glPolygonOffset(2.0f, 4.0f);
   glUseProgram(gpu_->depth);
   for (const DrawItem& item : items) {
-    if (item.renderer->color.a < 0.5f) continue;  // faint glass casts nothing
+    // Faint glass casts nothing, nor what the level says should not.
+    if (!item.renderer->castShadows || item.renderer->color.a < 0.5f) continue;
     glUniformMatrix4fv(gpu_->depthModelViewProjection, 1, GL_FALSE,
                        glm::value_ptr(lightViewProjection * item.model));
     gpu_->Draw(*item.renderer);
