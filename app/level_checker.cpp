@@ -1,5 +1,7 @@
 #include "app/level_checker.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/target_probe.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr std::size_t kLevelsPlayedInOrder = 30;
 constexpr int kSweepSteps = 40;
+// The smallest target a finger hits reliably, in device-independent pixels.
+constexpr float kMinimumTapSpan = 48.0f;
 
 class Faults {
  public:
@@ -86,23 +90,32 @@ void CheckTappable(GameSession& session, std::uint16_t index, const std::string&
     faults.Add(where, "could not be built (see the errors above)");
     return;
   }
+  // A rebuilt level starts at its widest view (the controller's viewMax),
+  // where targets look smallest: the sizes below are measured there.
   Slider& slider = session.timeSlider();
   for (std::size_t k = 0; k < game.stepCount; ++k) {
     const GameObject* target = level->findObjs[k].get();
     std::string reason;
     BestReason best;
-    bool found = false;
-    for (int step = 0; step <= kSweepSteps && !found; ++step) {
+    bool tappable = false;
+    float widest = 0.0f;  // the largest tap span of the moments it can be tapped
+    for (int step = 0; step <= kSweepSteps && widest < kMinimumTapSpan; ++step) {
       slider.SetValue(static_cast<float>(step) / kSweepSteps);
       session.Step(2);
-      found = target != nullptr && FindTapPoint(session.engine(), *target, &reason).has_value();
+      const std::optional<TapPoint> tap =
+          target != nullptr ? FindTapPoint(session.engine(), *target, &reason) : std::nullopt;
       best.Note(reason);
+      if (!tap) continue;
+      tappable = true;
+      widest = std::max(widest, TapSpan(session.engine(), *target, tap->screen));
     }
-    reason = best.reason;
-    if (!found) {
-      faults.Add(where + ": target " + std::to_string(k) + " '" +
-                     (target ? target->path() : std::string("?")) + "'",
-                 "cannot be tapped at any moment (" + reason + ")");
+    const std::string named = where + ": target " + std::to_string(k) + " '" +
+                              (target ? target->path() : std::string("?")) + "'";
+    if (!tappable) {
+      faults.Add(named, "cannot be tapped at any moment (" + best.reason + ")");
+    } else if (widest < kMinimumTapSpan) {
+      faults.Add(named, "is at most " + std::to_string(static_cast<int>(widest)) +
+                            " pixels across where it can be tapped (48 needed)");
     }
   }
 }
@@ -124,7 +137,8 @@ int CheckLevels(GameSession& session, std::FILE* out) {
     faults.Add("catalogue", "has " + std::to_string(catalogue->levelList.size()) +
                                 " levels; the game plays 30 in order");
   }
-  if (engine.FindWithTag("Light") == nullptr) faults.Add("game scene", "no object tagged \"Light\"");
+  if (engine.FindWithTag("Light") == nullptr)
+    faults.Add("game scene", "no object tagged \"Light\"");
 
   for (std::size_t i = 0; i < catalogue->levelList.size(); ++i) {
     const std::string name = catalogue->levelList[i].name;

@@ -27,4 +27,13 @@ struct BestReason {
 // The screen point to tap, or nothing with `why` saying what stands in the way.
 std::optional<TapPoint> FindTapPoint(Engine& engine, const GameObject& target, std::string* why);
 
+// The game's default window is this tall in device-independent pixels (540 x 960).
+inline constexpr float kReferenceWindowHeight = 960.0f;
+
+// How wide a target is to a finger at `at` (a point FindTapPoint gave): the
+// runs of screen points through `at`, across and up and down, where a tap
+// would hit the target, the smaller of the two, in device-independent pixels
+// of the default window.
+float TapSpan(Engine& engine, const GameObject& target, Vec2 at);
+
 }  // namespace ts

@@ -1706,7 +1706,7 @@ def clock_tower(seed):
         t += 1.5
     swing.append((d, 0, 0, 0))
     L.turn(bell, swing)
-    L.target("Lamp", "sphere", (4.0, 3.6, -3.0), (1.3, 1.3, 1.3), rgba(1, 0.9, 0.5))
+    L.target("Lamp", "sphere", (4.0, 3.6, -3.0), (1.5, 1.5, 1.5), rgba(1, 0.9, 0.5))
     cat = L.target("Cat", "sphere", (-5, 1.5, -5.2), (1.4, 1.0, 1.2), rgba(0.9, 0.55, 0.2))
     for x in (-0.25, 0.25):
         L.o(cat, "Ear", "cone", (x, 0.5, -0.25), (0.2, 0.35, 0.2), rgba(0.9, 0.55, 0.2))
@@ -1815,7 +1815,7 @@ def ski_slope(seed):
     for x, z in ((-2.4, 2.0), (1.2, -0.8)):
         L.o(None, "Gate", "cylinder", (x, ys(z) + 0.8, z), (0.1, 1.6, 0.1), rgba(0.2, 0.4, 0.9))
 
-    mug = L.target("Mug", "cylinder", (2.0, 1.65, -6.5), (1.2, 1.3, 1.2), rgba(0.9, 0.4, 0.3))
+    mug = L.target("Mug", "cylinder", (2.0, 1.75, -6.5), (1.4, 1.5, 1.4), rgba(0.9, 0.4, 0.3))
     L.part(mug, "Handle", "torus", (0.65, 0, 0), (0.6, 0.6, 0.6), rgba(0.9, 0.4, 0.3), (90, 0, 0))
     chair = L.target("LiftChair", "box", (-5.4, ys(4) + 1.6, 4), (1.3, 1.2, 1.0), YELLOW)
     down = []
@@ -1842,7 +1842,7 @@ def ski_slope(seed):
         roll.append((t, 3.5 - 0.5 * i / 6, round(ys(z) + s / 2, 3), round(z, 3)))
     L.move(ball, roll + [(14, 3.0, roll[-1][2], roll[-1][3])])
     L.size(ball, [(6, 0.8, 0.8, 0.8), (12, 1.8, 1.8, 1.8), (14, 1.8, 1.8, 1.8)])
-    flag = L.target("Flag", "box", (-1.6, ys(-1) + 1.6, -1), (1.4, 1.5, 0.2), rgba(0.95, 0.3, 0.2))
+    flag = L.target("Flag", "box", (-1.6, ys(-1) + 1.7, -1), (1.6, 1.7, 0.25), rgba(0.95, 0.3, 0.2))
     L.part(flag, "Pole", "cylinder", (-0.6, -0.5, 0), (0.1, 2.2, 0.1), rgba(0.3, 0.3, 0.3))
     glove = L.target("Glove", "box", (3.6, ys(2.2) + 0.3, 2.2), (1.4, 0.5, 1.4), rgba(0.2, 0.5, 0.95), (-22, 0, 0),
                      find=[(18, d)])
@@ -1948,7 +1948,7 @@ def castle_siege(seed):
     trumpeter = L.target("Trumpeter", "cylinder", (-2.8, 4.8, 3.5), (1.3, 1.6, 1.3), rgba(0.2, 0.35, 0.75))
     L.part(trumpeter, "Trumpet", "cone", (0.6, 0.4, -0.5), (0.3, 0.9, 0.3), YELLOW, (0, 0, -70))
     L.show(trumpeter, [(20, d)])
-    flag = L.target("Flag", "box", (1.0, 5.9, 3.7), (1.8, 1.6, 0.2), RED, find=[(25, d)])
+    flag = L.target("Flag", "box", (1.0, 5.9, 3.7), (2.0, 1.8, 0.25), RED, find=[(25, d)])
     L.show(flag, [(17, d)])
     L.move(flag, [(17, 1.0, 5.9, 3.7), (25, 1.0, 7.5, 3.7), (d, 1.0, 7.5, 3.7)])
     return L
@@ -2044,7 +2044,7 @@ def lighthouse_storm(seed):
     L.o(None, "BuoyPost", "cylinder", (3.2, 1.2, -3.5), (0.2, 1.8, 0.2), WOOD)
     anchor = L.target("Anchor", "box", (4.5, 1.7, -6.8), (1.3, 1.6, 0.4), rgba(0.25, 0.25, 0.3))
     L.part(anchor, "Ring", "torus", (0, 0.95, 0), (0.6, 0.6, 0.6), rgba(0.25, 0.25, 0.3), (90, 0, 0))
-    bolt = L.target("Lightning", "box", (3.5, 3.6, 6.0), (1.2, 2.6, 0.3), rgba(1, 1, 0.5), (45, 0, 15))
+    bolt = L.target("Lightning", "box", (3.5, 3.6, 6.0), (1.4, 2.8, 0.35), rgba(1, 1, 0.5), (45, 0, 15))
     L.show(bolt, [(8, 11), (20, 23)])
     boat = L.target("Boat", "box", (5.0, 0.35, 7.5), (1.6, 0.9, 2.4), rgba(0.2, 0.55, 0.4), find=[(18, d)])
     L.part(boat, "Cabin", "box", (0, 0.7, -0.2), (0.8, 0.7, 0.9), WHITE)
@@ -2279,7 +2279,7 @@ def fairground(seed):
         a = math.radians(90 - 60 * i)
         pos = (round(4.2 * math.cos(a), 3), round(4.2 * math.sin(a), 3), -0.5)
         if i == 1:
-            g = L.target("YellowGondola", "box", pos, (1.3, 1.2, 1.0), colour, parent=wheel, find=[(11, 19)])
+            g = L.target("YellowGondola", "box", pos, (1.45, 1.35, 1.1), colour, parent=wheel, find=[(11, 19)])
         else:
             g = L.o(wheel, "Gondola", "box", pos, (1.3, 1.2, 1.0), colour)
         spin(L, g, d, 1, axis=2)
@@ -2314,9 +2314,9 @@ def fairground(seed):
     L.part(popcorn, "Pop", "sphere", (0, 0.75, 0), (1.1, 0.5, 1.1), rgba(1, 0.95, 0.6))
     booth = L.target("TicketBooth", "box", (4.6, 1.1, -1.0), (1.6, 2.2, 1.4), rgba(0.3, 0.5, 0.85))
     L.part(booth, "Roof", "cone", (0, 1.4, 0), (2.0, 0.6, 1.8), rgba(0.95, 0.85, 0.3))
-    burst = L.target("Firework", "sphere", (5.8, 8.5, 10), (0.3, 0.3, 0.3), rgba(1, 0.5, 0.9), find=[(25, d)])
+    burst = L.target("Firework", "sphere", (5.5, 6.5, 7), (0.3, 0.3, 0.3), rgba(1, 0.5, 0.9), find=[(25, d)])
     L.show(burst, [(24, d)])
-    L.size(burst, [(24, 0.3, 0.3, 0.3), (25, 2.4, 2.4, 2.4), (d, 2.6, 2.6, 2.6)])
+    L.size(burst, [(24, 0.3, 0.3, 0.3), (25, 3.0, 3.0, 3.0), (d, 3.2, 3.2, 3.2)])
     L.tint(burst, [(24, 1, 0.5, 0.9, 1), (27, 0.6, 0.8, 1, 1), (d, 1, 0.9, 0.4, 1)])
     return L
 

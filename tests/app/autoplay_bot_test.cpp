@@ -1,11 +1,12 @@
 // The whole play loop through the player's input path: the bot drags the time
 // slider, taps targets and presses the result panel's button.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "app/autoplay_bot.h"
 
 #include <cstdio>
 
-#include "app/autoplay_bot.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "app/level_checker.h"
 #include "level/game_manager.h"
 #include "support/game_fixture.h"
@@ -13,8 +14,8 @@
 namespace ts {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::GameFixture;
+using ::testing::HasSubstr;
 using testing::Sketch;
 using testing::Target;
 
@@ -23,7 +24,8 @@ std::string Captured(const std::function<void(std::FILE*)>& write) {
   write(file);
   std::rewind(file);
   std::string text;
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text.push_back(static_cast<char>(c));
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+    text.push_back(static_cast<char>(c));
   std::fclose(file);
   return text;
 }
@@ -63,8 +65,9 @@ TEST(Autoplay, NamesTheTargetItCannotFind) {
   AutoplayBot bot(game.session());
   std::string error;
   EXPECT_FALSE(bot.Play(1, std::tmpfile(), error));
-  EXPECT_THAT(error, HasSubstr("level 0 'Campsite': target 1 'Stage/Campsite/Targets/Owl' cannot be "
-                               "tapped at any moment (hidden behind 'Stage/Campsite/Targets/Lark')"));
+  EXPECT_THAT(error,
+              HasSubstr("level 0 'Campsite': target 1 'Stage/Campsite/Targets/Owl' cannot be "
+                        "tapped at any moment (hidden behind 'Stage/Campsite/Targets/Lark')"));
 }
 
 TEST(LevelChecker, FindsEveryTargetOrSaysWhy) {
@@ -73,7 +76,8 @@ TEST(LevelChecker, FindsEveryTargetOrSaysWhy) {
     GameFixture good(levels);
     good.Start();
     good.Step(2);
-    const std::string report = Captured([&](std::FILE* file) { CheckLevels(good.session(), file); });
+    const std::string report =
+        Captured([&](std::FILE* file) { CheckLevels(good.session(), file); });
     EXPECT_THAT(report, HasSubstr("has 2 levels; the game plays 30 in order"));
     EXPECT_THAT(report, HasSubstr("2 levels checked, 1 faults"));
   }
@@ -84,6 +88,20 @@ TEST(LevelChecker, FindsEveryTargetOrSaysWhy) {
   const std::string faults = Captured([&](std::FILE* file) { CheckLevels(bad.session(), file); });
   EXPECT_THAT(faults, HasSubstr("level 1 'Harbour': target 0 'Stage/Harbour/Targets/Boat': cannot "
                                 "be tapped at any moment (off screen)"));
+}
+
+TEST(LevelChecker, RefusesTargetsTooSmallForAFinger) {
+  auto levels = TimedLevels();
+  levels[1].targets[0].size = 0.3f;  // a crumb at the widest view
+  GameFixture game(levels);
+  game.Start();
+  game.Step(2);
+  const std::string faults = Captured([&](std::FILE* file) { CheckLevels(game.session(), file); });
+  EXPECT_THAT(faults, HasSubstr("level 1 'Harbour': target 0 'Stage/Harbour/Targets/Boat': is at "
+                                "most"));
+  EXPECT_THAT(faults, HasSubstr("pixels across where it can be tapped (48 needed)"));
+  // The full-sized targets of the other level pass.
+  EXPECT_THAT(faults, ::testing::Not(HasSubstr("'Campsite': target")));
 }
 
 }  // namespace
