@@ -69,8 +69,9 @@ void JumpToLevel(GameSession& game, const std::string& choice) {
   const auto catalogue = game.engine().resources().Load<LevelData>(LevelData::kPath);
   const auto chosen = ChooseLevel(*catalogue, choice);
   if (const auto* message = std::get_if<std::string>(&chosen)) throw std::runtime_error(*message);
-  game.profile().levelNum = std::get<std::uint16_t>(chosen);
-  game.game().LevelRestart();
+  if (game.RebuildInto(std::get<std::uint16_t>(chosen)) == nullptr) {
+    throw std::runtime_error("level " + choice + " could not be built (see the errors above)");
+  }
 }
 
 // With --trace: how long the process took to show its first frame.

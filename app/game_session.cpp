@@ -15,6 +15,7 @@
 #include "frame/frame_components.h"
 #include "level/game_manager.h"
 #include "level/level_components.h"
+#include "level/level_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/linux/network_interfaces.h"
 #include "platform/platform_components.h"
@@ -97,6 +98,15 @@ void GameSession::Step(int frames) {
 void GameSession::StepSeconds(float seconds) {
   if (beforeFrame_) beforeFrame_(engine_->time().frameCount());
   engine_->Frame(seconds);
+}
+
+LevelManager* GameSession::RebuildInto(std::uint16_t index) {
+  const int errorsBefore = engine_->log().errorCount();
+  profile().levelNum = index;
+  game().LevelRestart();
+  Step(3);
+  LevelManager* level = game().currentLevel.get();
+  return engine_->log().errorCount() > errorsBefore ? nullptr : level;
 }
 
 HeadlessBackend& GameSession::headless() {

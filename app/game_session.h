@@ -17,6 +17,7 @@
 namespace ts {
 
 class GameManager;
+class LevelManager;
 class PlayerController;
 class PlayerSetting;
 class Slider;
@@ -45,6 +46,10 @@ class GameSession {
   void WriteReturningProfile();
   // Frames of kFrameSeconds each.
   void Step(int frames = 1);
+  // Rebuilds into catalogue level `index` as a restart does, and runs the
+  // frames the build takes. The level, or null when it could not be built
+  // (the errors are in the engine's log).
+  LevelManager* RebuildInto(std::uint16_t index);
   // One frame of `seconds` (the window's real frame time).
   void StepSeconds(float seconds);
   // Called by Step before each frame with the number of frames run so far,

@@ -81,12 +81,8 @@ bool CheckTemplate(const Template& level, const std::string& where, Faults& faul
 void CheckTappable(GameSession& session, std::uint16_t index, const std::string& where,
                    Faults& faults) {
   GameManager& game = session.game();
-  const int errorsBefore = session.engine().log().errorCount();
-  session.profile().levelNum = index;
-  game.LevelRestart();
-  session.Step(3);
-  LevelManager* level = game.currentLevel.get();
-  if (level == nullptr || session.engine().log().errorCount() > errorsBefore) {
+  LevelManager* level = session.RebuildInto(index);
+  if (level == nullptr) {
     faults.Add(where, "could not be built (see the errors above)");
     return;
   }

@@ -3,13 +3,13 @@
 // save files there.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include <stdlib.h>
 
 namespace ts {
 

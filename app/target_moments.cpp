@@ -23,13 +23,8 @@ std::optional<std::size_t> MiddleOfFirstRun(const std::vector<bool>& findable) {
 
 LevelMoments FindTargetMoments(GameSession& session, std::uint16_t index, const std::string& name) {
   const std::string where = "level '" + name + "'";
-  GameManager& game = session.game();
-  const int errorsBefore = session.engine().log().errorCount();
-  session.profile().levelNum = index;
-  game.LevelRestart();
-  session.Step(3);
-  LevelManager* level = game.currentLevel.get();
-  if (level == nullptr || session.engine().log().errorCount() > errorsBefore) {
+  LevelManager* level = session.RebuildInto(index);
+  if (level == nullptr) {
     throw std::runtime_error(where + " could not be built (see the errors above)");
   }
   const TimelinePlayer* timeline = level->gameObject().GetComponent<TimelinePlayer>();

@@ -88,9 +88,8 @@ int Run(const Options& options) {
   std::vector<double> all;
   for (std::size_t index = 0; index < catalogue->levelList.size(); ++index) {
     if (!options.level.empty() && catalogue->levelList[index].name != options.level) continue;
-    game.profile().levelNum = static_cast<std::uint16_t>(index);
-    game.game().LevelRestart();
-    game.Step(30);  // built, handed over, first frames drawn
+    game.RebuildInto(static_cast<std::uint16_t>(index));
+    game.Step(27);  // the first frames of the level drawn
     ts::Slider& slider = game.timeSlider();
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(options.frames));
