@@ -3,16 +3,15 @@
 // the edges) and writes it as an RGB PNG.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <vector>
+
+#include "platform/desktop/screenshot.h"
 
 namespace ts {
 
-// `frame`: frameSize x frameSize RGB pixels, rows top down; frameSize a whole
-// multiple of `size`. Writes it shrunk to size x size to `picture`. Throws
-// std::runtime_error naming the file that cannot be written.
-void WriteShrunkPicture(const std::vector<std::uint8_t>& frame, int frameSize, int size,
-                        const std::filesystem::path& picture);
+// `frame`: a square frame whose side is a whole multiple of `size`. Writes it
+// shrunk to size x size to `picture`. Throws std::runtime_error naming the
+// file that cannot be written.
+void WriteShrunkPicture(const FramePixels& frame, int size, const std::filesystem::path& picture);
 
 }  // namespace ts

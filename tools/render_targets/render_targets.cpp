@@ -27,7 +27,6 @@
 #include "level/level_data.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/engine.h"
-#include "tools/render_targets/frame_grabber.h"
 #include "tools/render_targets/target_photographer.h"
 
 namespace {
@@ -122,8 +121,7 @@ int Run(const Options& options) {
   window.title = "Timeseek pictures";
   window.vsync = false;
   window.visible = false;
-  ts::DesktopBackend desktop(window);
-  ts::FrameGrabber backend(desktop);
+  ts::DesktopBackend backend(window);
   ts::EngineConfig config;
   config.assetsPath = options.assets;
   config.persistentDataPath = scratch.path() / "data";

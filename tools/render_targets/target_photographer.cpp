@@ -9,13 +9,13 @@
 #include "app/picture_framing.h"
 #include "level/level_manager.h"
 #include "platform/camera.h"
+#include "platform/desktop/desktop_backend.h"
 #include "platform/desktop/primitive_meshes.h"
 #include "platform/engine.h"
 #include "platform/mesh_renderer.h"
 #include "platform/outline.h"
 #include "platform/timeline_player.h"
 #include "timeline/timeline_controller.h"
-#include "tools/render_targets/frame_grabber.h"
 #include "tools/render_targets/picture_file.h"
 
 namespace ts {
@@ -67,7 +67,7 @@ class LevelCopy {
 
 }  // namespace
 
-TargetPhotographer::TargetPhotographer(FrameGrabber& backend, Engine& engine)
+TargetPhotographer::TargetPhotographer(DesktopBackend& backend, Engine& engine)
     : backend_(backend), engine_(engine) {
   const ScreenSize screen = backend_.screenSize();
   if (screen.width != kFrameSize || screen.height != kFrameSize) {
@@ -137,12 +137,12 @@ void TargetPhotographer::Take(const Template& level, const LevelMoments& moments
   camera_->farClipPlane = fitted->farClipPlane;
   light_->transform().SetEulerAngles(manager->lightRot);
 
-  backend_.GrabNextFrame();
+  backend_.KeepNextFrame();
   engine_.Frame(kFrameSeconds);
-  if (backend_.grabbed().empty()) {
+  if (!backend_.keptFrame()) {
     throw std::runtime_error(where + ": the rendered frame cannot be read back");
   }
-  WriteShrunkPicture(backend_.grabbed(), kFrameSize, kPictureSize, file);
+  WriteShrunkPicture(*backend_.keptFrame(), kPictureSize, file);
 }
 
 }  // namespace ts

@@ -14,7 +14,7 @@
 namespace ts {
 
 class Camera;
-class FrameGrabber;
+class DesktopBackend;
 class Engine;
 class GameObject;
 class Template;
@@ -36,7 +36,7 @@ class TargetPhotographer {
   static constexpr float kInkPixels = 4.0f;
 
   // `backend` (the engine's) must show a kFrameSize square.
-  TargetPhotographer(FrameGrabber& backend, Engine& engine);
+  TargetPhotographer(DesktopBackend& backend, Engine& engine);
 
   // Writes the picture of target `index` of `level` (that level's template)
   // at its moment in `moments` to `file`. Throws std::runtime_error naming
@@ -48,7 +48,7 @@ class TargetPhotographer {
   void Isolate(GameObject& level, const GameObject& target) const;
   static void Ink(GameObject& target);
 
-  FrameGrabber& backend_;
+  DesktopBackend& backend_;
   Engine& engine_;
   Camera* camera_ = nullptr;
   GameObject* light_ = nullptr;

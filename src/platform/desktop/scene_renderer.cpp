@@ -109,6 +109,13 @@ constexpr Vec4 kOutlineRimColor{0.05f, 0.05f, 0.08f, 0.9f};
 struct DrawItem {
   const MeshRenderer* renderer;
   Mat4 model;
+  const Outline* outline;  // the enabled outline it is drawn within, if any
+};
+
+// The parts of one outlined object: its renderers and its children's.
+struct OutlinedObject {
+  const Outline* outline;
+  std::vector<const DrawItem*> parts;
 };
 
 // Every active and enabled MeshRenderer under `transform`, depth first.
@@ -290,8 +297,17 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   std::vector<DrawItem> items;
   for (GameObject* root : engine.roots()) {
     VisitRenderers(root->transform(), [&](MeshRenderer& renderer) {
-      items.push_back({&renderer, renderer.transform().localToWorldMatrix()});
+      items.push_back(
+          {&renderer, renderer.transform().localToWorldMatrix(), OutlineOf(renderer.gameObject())});
     });
+  }
+  std::vector<OutlinedObject> outlined;
+  for (const DrawItem& item : items) {
+    if (item.outline == nullptr) continue;
+    auto same = [&](const OutlinedObject& o) { return o.outline == item.outline; };
+    auto group = std::find_if(outlined.begin(), outlined.end(), same);
+    if (group == outlined.end()) group = outlined.insert(outlined.end(), {item.outline, {}});
+    group->parts.push_back(&item);
   }
 
   const GameObject* light = engine.FindWithTag("Light");
@@ -369,26 +385,18 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   // Outlines: each outlined object marks its pixels in the stencil, then its
   // silhouette shifted around a circle fills the ring outside them with the
   // colour and a dark rim beyond it. Drawn over the scene, never hidden by it.
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_STENCIL_TEST);
-  glUseProgram(gpu_->outline);
-  glUniform2f(gpu_->outlineViewport, static_cast<float>(std::max(pixels.width, 1)),
-              static_cast<float>(std::max(pixels.height, 1)));
-  std::vector<const GameObject*> done;
-  for (const DrawItem& item : items) {
-    const Outline* outline = OutlineOf(item.renderer->gameObject());
-    if (outline == nullptr) continue;
-    const GameObject* owner = &outline->gameObject();
-    if (std::find(done.begin(), done.end(), owner) != done.end()) continue;
-    done.push_back(owner);
-    std::vector<const DrawItem*> parts;
-    for (const DrawItem& other : items) {
-      if (OutlineOf(other.renderer->gameObject()) == outline) parts.push_back(&other);
-    }
+  if (!outlined.empty()) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    glUseProgram(gpu_->outline);
+    glUniform2f(gpu_->outlineViewport, static_cast<float>(std::max(pixels.width, 1)),
+                static_cast<float>(std::max(pixels.height, 1)));
+  }
+  for (const OutlinedObject& object : outlined) {
     auto drawParts = [&](Vec2 offset) {
       glUniform2f(gpu_->outlineOffset, offset.x, offset.y);
-      for (const DrawItem* part : parts) {
+      for (const DrawItem* part : object.parts) {
         glUniformMatrix4fv(gpu_->outlineModelViewProjection, 1, GL_FALSE,
                            glm::value_ptr(viewProjection * part->model));
         gpu_->Draw(*part->renderer);
@@ -402,9 +410,9 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     // Every ring pixel is drawn once: the colour first, then the rim in what
     // is still clear outside it.
-    const float width = std::max(outline->width, 1.0f);
+    const float width = std::max(object.outline->width, 1.0f);
     const std::array<std::pair<float, Vec4>, 2> rings{
-        {{width, outline->color}, {width + kOutlineRimPixels, kOutlineRimColor}}};
+        {{width, object.outline->color}, {width + kOutlineRimPixels, kOutlineRimColor}}};
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     for (const auto& [radius, color] : rings) {
