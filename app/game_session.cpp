@@ -17,7 +17,9 @@
 #include "level/level_components.h"
 #include "level/level_manager.h"
 #include "platform/audio/audio_source.h"
+#if !defined(__EMSCRIPTEN__)
 #include "platform/linux/network_interfaces.h"
+#endif
 #include "platform/platform_components.h"
 #include "platform/random.h"
 #include "platform/scene_components.h"
@@ -61,7 +63,9 @@ GameSession::GameSession(const SessionOptions& options, std::unique_ptr<Backend>
     if (options.offline) {
       headless_->SetInternetReachability(NetworkReachability::kNotReachable);
     } else {
+#if !defined(__EMSCRIPTEN__)  // the page always brings its own backend
       headless_->SetReachabilitySource(&ReachabilityFromInterfaces);
+#endif
     }
   }
   EngineConfig config;

@@ -9,6 +9,11 @@ function(timeseek_apply_options target)
     # GCC 12 at -O3 warns falsely about std::string concatenation (its bug 105651).
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  if(EMSCRIPTEN)
+    # Emscripten's clang 14 and libc++ have coroutines only as std::experimental
+    # (see platform/coroutine.h), and warn that the name will go.
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  endif()
   if(TIMESEEK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/atomic_shared_ptr.h"
 #include "platform/callback.h"
 #include "platform/component.h"
 #include "platform/component_type.h"
@@ -41,7 +42,7 @@ class ApplicationBackgroundObserver final : public Component {
     std::size_t handlerCount() const { return handlers_.load()->size(); }
 
    private:
-    std::atomic<std::shared_ptr<const std::vector<Handler>>> handlers_;
+    AtomicSharedPtr<const std::vector<Handler>> handlers_;
   };
 
   // The start-up hook (see Engine::AddStartupHook).

@@ -1,7 +1,7 @@
 // Primitive meshes: how many vertices and triangles each shape has, that it
 // fills its unit size, that its normals are unit long, and that its triangles
 // wind counter-clockwise seen from outside.
-#include "platform/desktop/primitive_meshes.h"
+#include "platform/gl/primitive_meshes.h"
 
 #include <cmath>
 #include <ostream>

@@ -10,7 +10,7 @@
 #include "level/level_manager.h"
 #include "platform/camera.h"
 #include "platform/desktop/desktop_backend.h"
-#include "platform/desktop/primitive_meshes.h"
+#include "platform/gl/primitive_meshes.h"
 #include "platform/engine.h"
 #include "platform/mesh_renderer.h"
 #include "platform/outline.h"

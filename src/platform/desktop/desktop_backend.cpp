@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/desktop/gl.h"
+#include "platform/gl/gl.h"
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "platform/desktop/scene_renderer.h"
+#include "platform/gl/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gl/ui_renderer.h"
 #include "platform/engine.h"
 
 namespace ts {

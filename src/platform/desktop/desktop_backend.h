@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/desktop/scene_renderer.h"
+#include "platform/gl/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gl/ui_renderer.h"
 #include "platform/input.h"
 #include "platform/math.h"
 #include "platform/wheel_pinch.h"

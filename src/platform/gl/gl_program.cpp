@@ -1,4 +1,4 @@
-#include "platform/desktop/gl_program.h"
+#include "platform/gl/gl_program.h"
 
 #include <array>
 #include <stdexcept>
@@ -7,9 +7,23 @@
 namespace ts {
 namespace {
 
+// The renderers write their shaders once, in the common ground of GLSL 3.30
+// and GLSL ES 3.00; the version line (and the precisions ES asks for) come
+// from here.
+#if defined(__EMSCRIPTEN__)
+constexpr const char* kShaderHeader =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp int;\n"
+    "precision highp sampler2DShadow;\n";
+#else
+constexpr const char* kShaderHeader = "#version 330 core\n";
+#endif
+
 GLuint CompileShader(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const std::array<const char*, 2> parts{kShaderHeader, source};
+  glShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.data(), nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,4 +1,4 @@
-#include "platform/desktop/scene_renderer.h"
+#include "platform/gl/scene_renderer.h"
 
 #include <algorithm>
 #include <array>
@@ -12,9 +12,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/camera.h"
-#include "platform/desktop/gl_program.h"
-#include "platform/desktop/primitive_meshes.h"
 #include "platform/engine.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/primitive_meshes.h"
 #include "platform/mesh_renderer.h"
 #include "platform/outline.h"
 #include "platform/render_state.h"
@@ -22,7 +22,7 @@
 namespace ts {
 namespace {
 
-constexpr const char* kLitVertexShader = R"(#version 330 core
+constexpr const char* kLitVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
@@ -40,7 +40,7 @@ void main() {
 )";
 
 // Hardware-compared shadow lookups, four taps for soft edges.
-constexpr const char* kLitFragmentShader = R"(#version 330 core
+constexpr const char* kLitFragmentShader = R"(
 in vec3 vNormal;
 in vec4 vLightSpace;
 uniform vec4 uColor;
@@ -69,18 +69,18 @@ void main() {
 }
 )";
 
-constexpr const char* kDepthVertexShader = R"(#version 330 core
+constexpr const char* kDepthVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModelViewProjection;
 void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
 )";
 
-constexpr const char* kDepthFragmentShader = R"(#version 330 core
+constexpr const char* kDepthFragmentShader = R"(
 void main() {}
 )";
 
 // The silhouette shifted by a screen offset in pixels, in one flat colour.
-constexpr const char* kOutlineVertexShader = R"(#version 330 core
+constexpr const char* kOutlineVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModelViewProjection;
 uniform vec2 uOffsetPixels;
@@ -92,7 +92,7 @@ void main() {
 }
 )";
 
-constexpr const char* kOutlineFragmentShader = R"(#version 330 core
+constexpr const char* kOutlineFragmentShader = R"(
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() { fragColor = uColor; }
@@ -225,7 +225,7 @@ struct SceneRenderer::Gpu {
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);  // the type ES 3.0 takes
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -236,7 +236,8 @@ struct SceneRenderer::Gpu {
     glGenFramebuffers(1, &shadowFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum noColor = GL_NONE;
+    glDrawBuffers(1, &noColor);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 

@@ -1,12 +1,12 @@
-#include "platform/desktop/ui_renderer.h"
+#include "platform/gl/ui_renderer.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "platform/desktop/gl_program.h"
 #include "platform/engine.h"
+#include "platform/gl/gl_program.h"
 #include "platform/ui/font.h"
 #include "platform/ui/sprite_library.h"
 #include "platform/ui/ui_draw_list.h"
@@ -14,7 +14,7 @@
 namespace ts {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -35,7 +35,7 @@ void main() {
 // Flat quads (the big panels) read no texture. The glyph edge is softened
 // over about one screen pixel: the texture's rate of change across the
 // screen, in atlas texels, times the field's change per texel.
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 flat in int vKind;

@@ -1,4 +1,4 @@
-#include "platform/desktop/primitive_meshes.h"
+#include "platform/gl/primitive_meshes.h"
 
 #include <array>
 #include <cmath>

@@ -1,0 +1,134 @@
+// The page around the game: the loading bar, the arguments from the address,
+// sound that starts on the first touch, and window.timeseek, through which
+// tests and benchmarks look at the game. Runs before timeseek.js.
+"use strict";
+
+(function () {
+  const loading = document.getElementById("loading");
+  const fill = document.getElementById("fill");
+  const percent = document.getElementById("percent");
+  const failure = document.getElementById("failure");
+
+  function showProgress(fraction) {
+    const value = Math.max(0, Math.min(100, Math.round(fraction * 100)));
+    fill.style.width = value + "%";
+    percent.textContent = value + "%";
+    loading.setAttribute("aria-valuenow", String(value));
+  }
+
+  function showFailure(message) {
+    loading.classList.remove("done");
+    failure.style.display = "block";
+    failure.textContent = message;
+  }
+
+  // Browsers keep a page's sound suspended until the player touches it, and
+  // count only some events as such a touch (a touch's end, not its start).
+  // Every audio context the game makes is remembered and resumed then.
+  const contexts = [];
+  const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  if (NativeAudioContext) {
+    const Remembered = function (options) {
+      const context = new NativeAudioContext(options);
+      contexts.push(context);
+      return context;
+    };
+    Remembered.prototype = NativeAudioContext.prototype;
+    window.AudioContext = Remembered;
+    if (window.webkitAudioContext) window.webkitAudioContext = Remembered;
+  }
+  function resumeSound() {
+    for (const context of contexts) {
+      if (context.state === "suspended") context.resume();
+    }
+  }
+  for (const type of ["touchend", "pointerup", "mouseup", "keydown"]) {
+    window.addEventListener(type, resumeSound, { capture: true, passive: true });
+  }
+
+  // Only the arguments the game knows, with plain values.
+  function pageArguments() {
+    const query = new URLSearchParams(window.location.search);
+    const args = [];
+    const level = query.get("level");
+    if (level !== null && /^[A-Za-z0-9_-]{1,64}$/.test(level)) args.push("level=" + level);
+    if (query.get("returning") === "1") args.push("returning=1");
+    return args;
+  }
+
+  let game = 0;
+  let firstFrameMs = null;
+  let markReady;
+  const ready = new Promise(function (resolve) { markReady = resolve; });
+
+  function readText(pointer) {
+    const text = Module.UTF8ToString(pointer);
+    Module._free(pointer);
+    return text;
+  }
+
+  function state() {
+    if (!game) return null;
+    const result = JSON.parse(readText(Module._timeseek_state(game)));
+    // The game reports CSS pixels from the canvas's corner; the page's are
+    // from the viewport's.
+    const box = Module.canvas.getBoundingClientRect();
+    const shift = function (item) {
+      if (item && typeof item.x === "number") { item.x += box.left; item.y += box.top; }
+    };
+    for (const button of result.buttons || []) shift(button);
+    for (const button of result.covers || []) shift(button);
+    shift(result.slider);
+    if (result.nextTarget) shift(result.nextTarget.tap);
+    result.canvas = Object.assign(result.canvas || {}, {
+      cssWidth: box.width, cssHeight: box.height, left: box.left, top: box.top,
+    });
+    result.firstFrameMs = firstFrameMs;
+    const saves = Module.timeseekSaves || {};
+    result.saves = { pending: Boolean(saves.pending || saves.syncing), synced: saves.synced || 0,
+                     failed: saves.failed || 0 };
+    return result;
+  }
+
+  window.timeseek = {
+    ready: ready,
+    state: state,
+    sweepSlider: function (seconds) { if (game) Module._timeseek_sweep_slider(game, seconds); },
+    frameTimes: function () { return game ? JSON.parse(readText(Module._timeseek_frame_times(game))) : []; },
+  };
+
+  window.Module = {
+    canvas: document.getElementById("canvas"),
+    arguments: pageArguments(),
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
+    // The file packager reports "Downloading data... (loaded/total)".
+    setStatus: function (text) {
+      const match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
+      if (match && Number(match[2]) > 0) showProgress(0.95 * Number(match[1]) / Number(match[2]));
+    },
+    monitorRunDependencies: function (left) {
+      if (left === 0) showProgress(1);
+    },
+    onAbort: function (what) {
+      showFailure("Timeseek stopped: " + what);
+    },
+    timeseekFailed: showFailure,
+    timeseekStarted: function (handle) {
+      game = handle;
+      // The game's first frame runs in the next animation frame; it has been
+      // shown when the one after that begins.
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () {
+          firstFrameMs = performance.now();
+          loading.classList.add("done");
+          markReady();
+        });
+      });
+    },
+  };
+
+  window.addEventListener("error", function (event) {
+    if (!game) showFailure(String(event.message || event));
+  });
+})();

@@ -1,0 +1,15 @@
+// What the page itself knows: whether the browser is online, and opening an
+// address in a new tab. Only the web backend includes this.
+#pragma once
+
+#include <string>
+
+namespace ts {
+
+// navigator.onLine: false only when the browser knows it has no network.
+bool PageIsOnline();
+// Opens `url` in a new tab with no way back to this page (noopener). Only
+// http and https addresses reach here (Application::OpenURL checks them).
+void OpenInNewTab(const std::string& url);
+
+}  // namespace ts
