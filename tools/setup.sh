@@ -36,7 +36,18 @@ packages=(
   # The fuzz preset: clang, and its compiler-rt with libFuzzer and the sanitizers.
   clang
   libclang-rt-14-dev
+  # The browser build: Emscripten (with Node.js), fontTools to cut the page's
+  # font, and Chromium for its end-to-end tests.
+  emscripten
+  python3-fonttools
+  chromium
 )
+
+# npm comes with some Node.js packages and separately with Debian's; ask for
+# Debian's only when there is none, so as not to fight the other kind.
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -48,15 +59,24 @@ done
 
 if ((${#missing[@]} == 0)); then
   echo "setup: all build packages are installed"
-  exit 0
+else
+  echo "setup: installing ${missing[*]}"
+  if [[ $(id -u) -ne 0 ]]; then
+    sudo=sudo
+  else
+    sudo=
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "setup: installing ${missing[*]}"
-if [[ $(id -u) -ne 0 ]]; then
-  sudo=sudo
+# The page's JavaScript packages (the save cipher, and Playwright for the
+# end-to-end tests), as package-lock.json pins them.
+cd "$(dirname "$0")/.."
+if [[ ! -f node_modules/.package-lock.json || package-lock.json -nt node_modules/.package-lock.json ]]; then
+  echo "setup: installing the page's npm packages"
+  npm ci --no-audit --no-fund --loglevel=error
 else
-  sudo=
+  echo "setup: the page's npm packages are installed"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

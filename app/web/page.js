@@ -84,6 +84,7 @@
       cssWidth: box.width, cssHeight: box.height, left: box.left, top: box.top,
     });
     result.firstFrameMs = firstFrameMs;
+    result.sound = contexts.map(function (context) { return context.state; });
     const saves = Module.timeseekSaves || {};
     result.saves = { pending: Boolean(saves.pending || saves.syncing), synced: saves.synced || 0,
                      failed: saves.failed || 0 };

@@ -11,6 +11,7 @@
 #include "level/level_manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -123,6 +124,12 @@ nlohmann::json ProbePage(GameSession& session, double pixelRatio) {
 
   const GameObject* terms = session.profile().termsPanel();
   state["terms"] = terms != nullptr && terms->activeInHierarchy();
+  // The notice that halts the game after a return from the background while offline.
+  const GameObject* notice = engine.Find("NetworkNotice");
+  const Canvas* noticeCanvas = notice != nullptr ? notice->GetComponent<Canvas>() : nullptr;
+  state["offlineNotice"] = noticeCanvas != nullptr && noticeCanvas->enabled() &&
+                           notice->activeInHierarchy();
+  state["timeScale"] = engine.time().timeScale();
 
   const GameManager& game = session.game();
   state["level"] = LevelState(session, game);
