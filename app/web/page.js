@@ -9,8 +9,12 @@
   const percent = document.getElementById("percent");
   const failure = document.getElementById("failure");
 
+  // The bar never goes back: the game's download and its start each report
+  // on their own.
+  let shown = 0;
   function showProgress(fraction) {
-    const value = Math.max(0, Math.min(100, Math.round(fraction * 100)));
+    const value = Math.max(shown, Math.min(100, Math.round(fraction * 100)));
+    shown = value;
     fill.style.width = value + "%";
     percent.textContent = value + "%";
     loading.setAttribute("aria-valuenow", String(value));
@@ -103,13 +107,11 @@
     arguments: pageArguments(),
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
-    // The file packager reports "Downloading data... (loaded/total)".
+    // The file packager reports "Downloading data... (loaded/total)"; the
+    // last few percent are the game starting.
     setStatus: function (text) {
       const match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
       if (match && Number(match[2]) > 0) showProgress(0.95 * Number(match[1]) / Number(match[2]));
-    },
-    monitorRunDependencies: function (left) {
-      if (left === 0) showProgress(1);
     },
     onAbort: function (what) {
       showFailure("Timeseek stopped: " + what);
@@ -117,6 +119,7 @@
     timeseekFailed: showFailure,
     timeseekStarted: function (handle) {
       game = handle;
+      showProgress(1);
       // The game's first frame runs in the next animation frame; it has been
       // shown when the one after that begins.
       requestAnimationFrame(function () {

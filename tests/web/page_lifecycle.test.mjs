@@ -1,7 +1,8 @@
 // The page's part of the game, end to end in headless Chromium on a phone:
-// the save files in IndexedDB in the desktop's own format, sound that starts
-// on the first touch, the page going to the background while offline, and a
-// link opened in a new tab with no way back to the game.
+// the loading bar, the canvas through a turn of the phone, the mouse and the
+// wheel, the save files in IndexedDB in the desktop's own format, sound that
+// starts on the first touch, the page going to the background while offline,
+// and a link opened in a new tab with no way back to the game.
 //
 //   node --test tests/web/
 
@@ -35,8 +36,8 @@ after(async () => {
 
 // A fresh phone whose every request off this machine is answered here, so
 // that nothing leaves it; the pages it was asked for are listed.
-async function openPhone(query) {
-  const context = await browser.newContext(PHONE_CONTEXT);
+async function openPhone(query, { device = PHONE_CONTEXT, beforeLoad = async () => {} } = {}) {
+  const context = await browser.newContext(device);
   const outside = [];
   await context.route(/^https?:\/\/(?!127\.0\.0\.1[:/])/, (route) => {
     outside.push(route.request().url());
@@ -45,6 +46,7 @@ async function openPhone(query) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  await beforeLoad(page, context);
   await page.goto(`${baseUrl}${query}`);
   await page.waitForFunction(() => window.timeseek !== undefined, null, { timeout: 60_000 });
   await page.evaluate(() => window.timeseek.ready);
@@ -53,9 +55,9 @@ async function openPhone(query) {
 
 const state = (page) => page.evaluate(() => window.timeseek.state());
 
-function waitForState(page, predicate, what, timeout = 5_000) {
+function waitForState(page, predicate, what, timeout = 5_000, argument = null) {
   return page
-    .waitForFunction(predicate, null, { timeout, polling: 50 })
+    .waitForFunction(predicate, argument, { timeout, polling: 50 })
     .catch(async () => assert.fail(`${what}; the page shows ${JSON.stringify(await state(page))}`));
 }
 
@@ -98,6 +100,81 @@ function setPageHidden(page, hidden) {
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
 }
+
+test('the loading bar fills while the assets arrive, then gives way to the game', async () => {
+  const { context, page, errors } = await openPhone('', {
+    beforeLoad: async (page, context) => {
+      // A slow line (about 2 MB/s), so that the download takes a while.
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', {
+        offline: false, latency: 20, downloadThroughput: 2_000_000, uploadThroughput: 500_000,
+      });
+      await page.addInitScript(() => {
+        window.progressSeen = [];
+        document.addEventListener('DOMContentLoaded', () => {
+          const bar = document.getElementById('loading');
+          new MutationObserver(() => window.progressSeen.push(Number(bar.getAttribute('aria-valuenow'))))
+            .observe(bar, { attributes: true, attributeFilter: ['aria-valuenow'] });
+        });
+      });
+    },
+  });
+  try {
+    const seen = await page.evaluate(() => window.progressSeen);
+    assert.ok(seen.some((value) => value > 0 && value < 100), `no step between 0 and 100: ${seen}`);
+    assert.deepEqual([...seen].sort((a, b) => a - b), seen, `the bar went back: ${seen}`);
+    assert.equal(seen.at(-1), 100);
+    assert.ok(await page.locator('#loading.done').count(), 'the loading screen still covers the game');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('turning the phone keeps the canvas sharp and upright', async () => {
+  const { context, page, errors } = await openPhone('?returning=1');
+  try {
+    const upright = await state(page);
+    assert.deepEqual([upright.canvas.cssWidth, upright.canvas.cssHeight], [390, 844]);
+    assert.deepEqual([upright.canvas.pixelWidth, upright.canvas.pixelHeight], [780, 1688]);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await waitForState(page, () => window.timeseek.state().canvas.pixelHeight === 780,
+      'the drawing buffer did not follow the turn');
+    const sideways = await state(page);
+    // An upright column in the middle, as tall as the screen.
+    assert.equal(sideways.canvas.cssHeight, 390);
+    assert.ok(sideways.canvas.cssWidth <= 390 * 0.75 + 1, `a ${sideways.canvas.cssWidth} px wide column`);
+    assert.ok(Math.abs(sideways.canvas.left - (844 - sideways.canvas.cssWidth) / 2) <= 1);
+    assert.equal(sideways.canvas.pixelWidth, Math.round(sideways.canvas.cssWidth * 2));
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the mouse plays as on the desktop: a click presses, the wheel zooms', async () => {
+  const desktop = { viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 };
+  const { context, page, errors } = await openPhone('', { device: desktop });
+  try {
+    const accept = (await state(page)).buttons.find((b) => b.path.endsWith('Terms/Accept'));
+    assert.ok(accept, 'the terms show no ACCEPT button');
+    await page.mouse.click(accept.x + accept.width / 2, accept.y + accept.height / 2);
+    await waitForState(page, () => !window.timeseek.state().terms, 'the click did not accept the terms');
+
+    const before = (await state(page)).camera.orthographicSize;
+    await page.mouse.move(270, 400);
+    for (let notch = 0; notch < 5; ++notch) {
+      await page.mouse.wheel(0, -100);  // away from the player: closer in
+      await page.waitForTimeout(30);
+    }
+    await waitForState(page, (size) => window.timeseek.state().camera.orthographicSize < size,
+      'the wheel did not zoom in', 5_000, before);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
 
 test('the save files in the browser are the desktop\'s two files, "pass" encrypted', async () => {
   const { context, page, errors } = await openPhone('?returning=1');
