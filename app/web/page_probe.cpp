@@ -127,8 +127,8 @@ nlohmann::json ProbePage(GameSession& session, double pixelRatio) {
   // The notice that halts the game after a return from the background while offline.
   const GameObject* notice = engine.Find("NetworkNotice");
   const Canvas* noticeCanvas = notice != nullptr ? notice->GetComponent<Canvas>() : nullptr;
-  state["offlineNotice"] = noticeCanvas != nullptr && noticeCanvas->enabled() &&
-                           notice->activeInHierarchy();
+  state["offlineNotice"] =
+      noticeCanvas != nullptr && noticeCanvas->enabled() && notice->activeInHierarchy();
   state["timeScale"] = engine.time().timeScale();
 
   const GameManager& game = session.game();

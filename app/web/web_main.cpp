@@ -160,7 +160,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE char* timeseek_state(void* game) {
   auto& page = *static_cast<ts::PageGame*>(game);
   try {
-    return ts::HandOver(ts::ProbePage(page.session(), page.web().pixelRatio()).dump());
+    nlohmann::json state = ts::ProbePage(page.session(), page.web().pixelRatio());
+    state["renderer"] = {{"contextLost", page.web().contextLost()},
+                         {"restores", page.web().contextRestores()}};
+    return ts::HandOver(state.dump());
   } catch (const std::exception& error) {
     return ts::HandOver(nlohmann::json{{"error", error.what()}}.dump());
   }

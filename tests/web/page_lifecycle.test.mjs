@@ -176,6 +176,31 @@ test('the mouse plays as on the desktop: a click presses, the wheel zooms', asyn
   }
 });
 
+test('a lost WebGL context comes back and the game draws on', async () => {
+  const { context, page, errors } = await openPhone('?returning=1');
+  try {
+    await page.evaluate(() => {
+      window.loseContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+      window.loseContext.loseContext();
+    });
+    await waitForState(page, () => window.timeseek.state().renderer.contextLost, 'the loss went unnoticed');
+    const lostAt = (await state(page)).frame;
+    await page.waitForTimeout(200);
+    assert.ok((await state(page)).frame > lostAt, 'the game stopped while the context was away');
+    await page.evaluate(() => window.loseContext.restoreContext());
+    await waitForState(page, () => {
+      const renderer = window.timeseek.state().renderer;
+      return !renderer.contextLost && renderer.restores === 1;
+    }, 'the renderers were not made anew');
+    await page.waitForTimeout(200);
+    const shot = await page.screenshot();
+    assert.ok(shot.length > 10_000, 'the page shows an empty picture after the restore');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('the save files in the browser are the desktop\'s two files, "pass" encrypted', async () => {
   const { context, page, errors } = await openPhone('?returning=1');
   try {

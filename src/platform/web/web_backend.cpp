@@ -91,6 +91,19 @@ struct PageEvents {
     return EM_FALSE;
   }
 
+  // Refusing the default on loss is what lets the browser restore it.
+  static EM_BOOL ContextLost(int, const void*, void* data) {
+    Of(data).contextLost_ = true;
+    return EM_TRUE;
+  }
+
+  static EM_BOOL ContextRestored(int, const void*, void* data) {
+    WebBackend& self = Of(data);
+    self.contextLost_ = false;
+    self.remakeRenderers_ = true;
+    return EM_TRUE;
+  }
+
   static EM_BOOL Focus(int type, const EmscriptenFocusEvent*, void* data) {
     Of(data).Notify(type == EMSCRIPTEN_EVENT_FOCUS ? WebBackend::Notification::kFocused
                                                    : WebBackend::Notification::kUnfocused);
@@ -135,6 +148,8 @@ WebBackend::WebBackend(std::string canvasSelector) : canvas_(std::move(canvasSel
   emscripten_set_visibilitychange_callback(this, EM_TRUE, &PageEvents::Visibility);
   emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &PageEvents::Focus);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &PageEvents::Focus);
+  emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE, &PageEvents::ContextLost);
+  emscripten_set_webglcontextrestored_callback(canvas, this, EM_TRUE, &PageEvents::ContextRestored);
 }
 
 WebBackend::~WebBackend() {
@@ -172,6 +187,13 @@ void WebBackend::OpenURL(const std::string& url) {
 
 void WebBackend::PollEvents(Engine& engine) {
   ResizeCanvas();
+  if (remakeRenderers_) {
+    // The old GL objects went with the lost context.
+    remakeRenderers_ = false;
+    uiRenderer_.reset();
+    sceneRenderer_ = std::make_unique<SceneRenderer>();
+    ++contextRestores_;
+  }
   const std::vector<Notification> notifications = std::move(notifications_);
   notifications_.clear();
   for (Notification notification : notifications) {
@@ -203,11 +225,13 @@ void WebBackend::PollEvents(Engine& engine) {
 }
 
 void WebBackend::RenderCamera(Engine& engine, Camera& camera) {
+  if (contextLost_) return;
   sceneRenderer_->Render(engine, camera, pixels_, !clearedThisFrame_);
   clearedThisFrame_ = true;
 }
 
 void WebBackend::Present(Engine& engine) {
+  if (contextLost_) return;
   if (!clearedThisFrame_) {
     glViewport(0, 0, pixels_.width, pixels_.height);
     const Vec4 clear = SceneRenderer::kClearColor;

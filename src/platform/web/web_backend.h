@@ -17,8 +17,10 @@
 //
 // RenderCamera and Present draw as the desktop does (SceneRenderer, then
 // UiRenderer); the browser shows the frame when the animation callback
-// returns. The constructor throws std::runtime_error when the page has no
-// such canvas or the browser no WebGL 2. One WebBackend at a time.
+// returns. A phone may take the WebGL context away (low on memory, long in
+// the background): the game goes on undrawn until the browser gives it back,
+// and the renderers are then made anew. The constructor throws std::runtime_error when the page has
+// no such canvas or the browser no WebGL 2. One WebBackend at a time.
 #pragma once
 
 #include <memory>
@@ -56,6 +58,9 @@ class WebBackend final : public Backend {
 
   // Drawing-buffer pixels per CSS pixel, as of this frame.
   double pixelRatio() const { return pixelRatio_; }
+  bool contextLost() const { return contextLost_; }
+  // Times the renderers were made anew after the context came back.
+  int contextRestores() const { return contextRestores_; }
 
  private:
   enum class Notification { kPaused, kResumed, kFocused, kUnfocused };
@@ -82,6 +87,9 @@ class WebBackend final : public Backend {
   std::vector<Key> keysPressed_;
   std::vector<Notification> notifications_;
   bool clearedThisFrame_ = false;
+  bool contextLost_ = false;
+  bool remakeRenderers_ = false;
+  int contextRestores_ = 0;
 };
 
 }  // namespace ts
