@@ -1,5 +1,4 @@
-#include "profile/save_cipher.h"
-
+// The save cipher on the desktop: OpenSSL's libcrypto (the format is in save_cipher.h).
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -9,6 +8,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "profile/save_cipher.h"
 #include "profile/save_file_system.h"
 
 namespace ts {

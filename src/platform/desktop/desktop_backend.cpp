@@ -7,10 +7,10 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "platform/gl/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
-#include "platform/gl/ui_renderer.h"
 #include "platform/engine.h"
+#include "platform/gl/scene_renderer.h"
+#include "platform/gl/ui_renderer.h"
 
 namespace ts {
 namespace {

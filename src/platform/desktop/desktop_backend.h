@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/gl/scene_renderer.h"
 #include "platform/desktop/screenshot.h"
+#include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
 #include "platform/input.h"
 #include "platform/math.h"
