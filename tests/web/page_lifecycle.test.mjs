@@ -221,8 +221,19 @@ test('the save files in the browser are the desktop\'s two files, "pass" encrypt
   }
 });
 
-test('sound starts with the first touch', async () => {
-  const { context, page, errors } = await openPhone('?returning=1');
+test('sound starts with the first touch and RESTART sounds through the browser', async () => {
+  const { context, page, errors } = await openPhone('?returning=1', {
+    beforeLoad: (page) =>
+      page.addInitScript(() => {
+        // Every sound the page plays starts a buffer source node.
+        window.soundsStarted = 0;
+        const start = AudioBufferSourceNode.prototype.start;
+        AudioBufferSourceNode.prototype.start = function (...args) {
+          window.soundsStarted += 1;
+          return start.apply(this, args);
+        };
+      }),
+  });
   try {
     const before = await state(page);
     assert.ok(before.sound.length >= 1, 'the game made no audio context');
@@ -230,6 +241,12 @@ test('sound starts with the first touch', async () => {
     await page.touchscreen.tap(40, 30);
     await waitForState(page, () => window.timeseek.state().sound.every((s) => s === 'running'),
       'the sound did not start on the touch');
+    const started = await page.evaluate(() => window.soundsStarted);
+    const restart = (await state(page)).buttons.find((b) => b.path.endsWith('/Restart'));
+    assert.ok(restart, 'no RESTART button to press');
+    await page.touchscreen.tap(restart.x + restart.width / 2, restart.y + restart.height / 2);
+    await page.waitForFunction((count) => window.soundsStarted > count, started, { timeout: 5_000 })
+      .catch(() => assert.fail('pressing RESTART played no sound'));
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
