@@ -56,6 +56,7 @@ export function findChromium() {
   throw new Error('no chromium on PATH: install Debian\'s chromium package or set TIMESEEK_CHROMIUM');
 }
 
-export function launchChromium() {
-  return chromium.launch({ executablePath: findChromium(), headless: true, args: CHROMIUM_ARGS });
+// `extraArgs` for a browser set up otherwise (one without WebGL 2, say).
+export function launchChromium(extraArgs = []) {
+  return chromium.launch({ executablePath: findChromium(), headless: true, args: [...CHROMIUM_ARGS, ...extraArgs] });
 }

@@ -201,6 +201,20 @@ test('a lost WebGL context comes back and the game draws on', async () => {
   }
 });
 
+test('a browser without WebGL 2 is told so on the page', async () => {
+  const plainBrowser = await launchChromium(['--disable-webgl2']);
+  try {
+    const page = await plainBrowser.newPage();
+    await page.goto(baseUrl);
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('failure')).display !== 'none',
+      null, { timeout: 60_000 });
+    assert.match(await page.locator('#failure').innerText(), /WebGL 2/);
+    assert.equal(await page.locator('#loading.done').count(), 0, 'the loading screen gave way to nothing');
+  } finally {
+    await plainBrowser.close();
+  }
+});
+
 test('the save files in the browser are the desktop\'s two files, "pass" encrypted', async () => {
   const { context, page, errors } = await openPhone('?returning=1');
   try {
