@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/level_choice.h"
 #include "app/scratch_folder.h"
 #include "level/game_manager.h"
 #include "platform/audio/audio_device.h"
@@ -59,18 +58,6 @@ void InstallSound(Engine& engine) {
     AudioDevice::Of(engine).Install(std::make_unique<OpenAlAudioOutput>());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "timeseek: playing without sound: %s\n", error.what());
-  }
-}
-
-// After the first level's build (which reads the catalogue), a rebuild into
-// the chosen one, as a restart would.
-void JumpToLevel(GameSession& game, const std::string& choice) {
-  game.Step(3);
-  const auto catalogue = game.engine().resources().Load<LevelData>(LevelData::kPath);
-  const auto chosen = ChooseLevel(*catalogue, choice);
-  if (const auto* message = std::get_if<std::string>(&chosen)) throw std::runtime_error(*message);
-  if (game.RebuildInto(std::get<std::uint16_t>(chosen)) == nullptr) {
-    throw std::runtime_error("level " + choice + " could not be built (see the errors above)");
   }
 }
 
@@ -126,7 +113,7 @@ int RunDesktopGame(const CommandLine& options, SessionOptions session) {
     if (!screenshot) InstallSound(game.engine());
     if (scratch) game.WriteReturningProfile();
     game.Start();
-    if (options.level) JumpToLevel(game, *options.level);
+    if (options.level) game.JumpToLevel(*options.level);
 
     if (screenshot) {
       const std::int64_t frames =

@@ -7,6 +7,7 @@
 #include "ads/ads_overlay.h"
 #include "ads/ads_service.h"
 #include "app/keyboard_shortcuts.h"
+#include "app/level_choice.h"
 #include "app/mute_label.h"
 #include "audio/audio_manager.h"
 #include "control/control_components.h"
@@ -15,6 +16,7 @@
 #include "frame/frame_components.h"
 #include "level/game_manager.h"
 #include "level/level_components.h"
+#include "level/level_data.h"
 #include "level/level_manager.h"
 #include "platform/audio/audio_source.h"
 #if !defined(__EMSCRIPTEN__)
@@ -111,6 +113,16 @@ LevelManager* GameSession::RebuildInto(std::uint16_t index) {
   Step(3);
   LevelManager* level = game().currentLevel.get();
   return engine_->log().errorCount() > errorsBefore ? nullptr : level;
+}
+
+void GameSession::JumpToLevel(const std::string& choice) {
+  Step(3);
+  const auto catalogue = engine_->resources().Load<LevelData>(LevelData::kPath);
+  const auto chosen = ChooseLevel(*catalogue, choice);
+  if (const auto* message = std::get_if<std::string>(&chosen)) throw std::runtime_error(*message);
+  if (RebuildInto(std::get<std::uint16_t>(chosen)) == nullptr) {
+    throw std::runtime_error("level " + choice + " could not be built (see the errors above)");
+  }
 }
 
 HeadlessBackend& GameSession::headless() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/command_line.h"
 #include "platform/engine.h"
@@ -50,6 +51,10 @@ class GameSession {
   // frames the build takes. The level, or null when it could not be built
   // (the errors are in the engine's log).
   LevelManager* RebuildInto(std::uint16_t index);
+  // Right after Start: lets the first build read the catalogue, then rebuilds
+  // into the level `choice` names (a catalogue name or a number from 1).
+  // Throws std::runtime_error saying why for an unknown level or a failed build.
+  void JumpToLevel(const std::string& choice);
   // One frame of `seconds` (the window's real frame time).
   void StepSeconds(float seconds);
   // Called by Step before each frame with the number of frames run so far,

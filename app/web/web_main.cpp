@@ -22,9 +22,7 @@
 #include <emscripten/emscripten.h>
 
 #include "app/game_session.h"
-#include "app/level_choice.h"
 #include "app/web/page_probe.h"
-#include "level/level_data.h"
 #include "platform/audio/audio_device.h"
 #include "platform/openal/openal_audio_output.h"
 #include "platform/ui/slider.h"
@@ -141,17 +139,6 @@ void InstallSound(Engine& engine) {
   }
 }
 
-void JumpToLevel(GameSession& session, const std::string& choice) {
-  session.Step(3);  // the first build reads the catalogue
-  const auto catalogue = session.engine().resources().Load<LevelData>(LevelData::kPath);
-  const auto chosen = ChooseLevel(*catalogue, choice);
-  if (const auto* message = std::get_if<std::string>(&chosen)) {
-    std::fprintf(stderr, "timeseek: %s\n", message->c_str());
-    return;
-  }
-  session.RebuildInto(std::get<std::uint16_t>(chosen));
-}
-
 }  // namespace
 }  // namespace ts
 
@@ -188,7 +175,14 @@ int main(int argc, char** argv) {
     InstallSound(game->session().engine());
     if (arguments.returning) game->session().WriteReturningProfile();
     game->session().Start();
-    if (!arguments.level.empty()) JumpToLevel(game->session(), arguments.level);
+    if (!arguments.level.empty()) {
+      try {
+        game->session().JumpToLevel(arguments.level);
+      } catch (const std::runtime_error& error) {
+        // A wrong level in the address plays the player's own level instead.
+        std::fprintf(stderr, "timeseek: %s\n", error.what());
+      }
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "timeseek: %s\n", error.what());
     ShowFailure(error.what());

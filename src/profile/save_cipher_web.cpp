@@ -48,12 +48,14 @@ int SizeOrFail(std::size_t size) {
   return static_cast<int>(size);
 }
 
+// Writes into `output` from `offset` to its end.
 int Run(bool encrypt, std::string_view password, const unsigned char* iv, std::string_view input,
-        std::string& output) {
-  const int written = RunPageCipher(
-      encrypt ? 1 : 0, password.data(), SizeOrFail(password.size()), iv,
-      reinterpret_cast<const unsigned char*>(input.data()), SizeOrFail(input.size()),
-      reinterpret_cast<unsigned char*>(output.data()), static_cast<int>(output.size()));
+        std::string& output, std::size_t offset) {
+  const int written =
+      RunPageCipher(encrypt ? 1 : 0, password.data(), SizeOrFail(password.size()), iv,
+                    reinterpret_cast<const unsigned char*>(input.data()), SizeOrFail(input.size()),
+                    reinterpret_cast<unsigned char*>(output.data() + offset),
+                    static_cast<int>(output.size() - offset));
   if (written == -2) throw SaveError("the page has no cipher library (node-forge) loaded");
   return written;
 }
@@ -66,10 +68,8 @@ std::string EncryptSaveText(std::string_view text, std::string_view password) {
   std::string out(static_cast<std::size_t>(kBlockSize + SizeOrFail(text.size()) + kBlockSize),
                   '\0');
   std::copy(iv.begin(), iv.end(), out.begin());
-  std::string cipher(out.size() - kBlockSize, '\0');
-  const int written = Run(true, password, iv.data(), text, cipher);
+  const int written = Run(true, password, iv.data(), text, out, kBlockSize);
   if (written < 0) throw SaveError("cannot encrypt the save text");
-  out.replace(kBlockSize, cipher.size(), cipher, 0, static_cast<std::size_t>(written));
   out.resize(static_cast<std::size_t>(kBlockSize + written));
   return out;
 }
@@ -81,7 +81,7 @@ std::string DecryptSaveText(std::string_view bytes, std::string_view password) {
   }
   const auto* iv = reinterpret_cast<const unsigned char*>(bytes.data());
   std::string text(bytes.size() - kBlockSize, '\0');
-  const int written = Run(false, password, iv, bytes.substr(kBlockSize), text);
+  const int written = Run(false, password, iv, bytes.substr(kBlockSize), text, 0);
   if (written < 0) {
     throw SaveError("cannot decrypt the save file (wrong password or damaged bytes)");
   }

@@ -201,6 +201,18 @@ test('a lost WebGL context comes back and the game draws on', async () => {
   }
 });
 
+test('?level opens a catalogue level, and an unknown one plays the player\'s own', async () => {
+  for (const [query, index] of [['?returning=1&level=3', 2], ['?returning=1&level=Nowhere', 0]]) {
+    const { context, page, errors } = await openPhone(query);
+    try {
+      assert.equal((await state(page)).level.index, index, query);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
 test('a browser without WebGL 2 is told so on the page', async () => {
   const plainBrowser = await launchChromium(['--disable-webgl2']);
   try {

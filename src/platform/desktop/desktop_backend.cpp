@@ -9,8 +9,6 @@
 
 #include "platform/desktop/screenshot.h"
 #include "platform/engine.h"
-#include "platform/gl/scene_renderer.h"
-#include "platform/gl/ui_renderer.h"
 
 namespace ts {
 namespace {
@@ -51,7 +49,7 @@ DesktopBackend::DesktopBackend(const DesktopWindowOptions& options) {
   glfwSwapInterval(options.vsync ? 1 : 0);
   ReadWindowSizes();
   try {
-    sceneRenderer_ = std::make_unique<SceneRenderer>();
+    frame_ = std::make_unique<GlFrame>();
   } catch (...) {
     glfwDestroyWindow(window_);
     glfwTerminate();
@@ -61,8 +59,7 @@ DesktopBackend::DesktopBackend(const DesktopWindowOptions& options) {
 
 DesktopBackend::~DesktopBackend() {
   // GL objects go while the context is still current.
-  uiRenderer_.reset();
-  sceneRenderer_.reset();
+  frame_.reset();
   glfwDestroyWindow(window_);
   glfwTerminate();
 }
@@ -147,36 +144,17 @@ void DesktopBackend::ToggleFullscreen() {
 }
 
 void DesktopBackend::OnIconify(GLFWwindow* window, int iconified) {
-  BackendOf(window)->notifications_.push_back(iconified == GLFW_TRUE ? Notification::kPaused
-                                                                     : Notification::kResumed);
+  BackendOf(window)->notices_.Pause(iconified == GLFW_TRUE);
 }
 
 void DesktopBackend::OnFocus(GLFWwindow* window, int focused) {
-  BackendOf(window)->notifications_.push_back(focused == GLFW_TRUE ? Notification::kFocused
-                                                                   : Notification::kUnfocused);
+  BackendOf(window)->notices_.Focus(focused == GLFW_TRUE);
 }
 
 void DesktopBackend::PollEvents(Engine& engine) {
   glfwPollEvents();
   // Delivered after polling: the callbacks run inside glfwPollEvents.
-  const std::vector<Notification> notifications = std::move(notifications_);
-  notifications_.clear();
-  for (Notification notification : notifications) {
-    switch (notification) {
-      case Notification::kPaused:
-        engine.NotifyApplicationPause(true);
-        break;
-      case Notification::kResumed:
-        engine.NotifyApplicationPause(false);
-        break;
-      case Notification::kFocused:
-        engine.NotifyApplicationFocus(true);
-        break;
-      case Notification::kUnfocused:
-        engine.NotifyApplicationFocus(false);
-        break;
-    }
-  }
+  notices_.DeliverTo(engine);
 
   InputFrame frame;
   double cursorX = 0.0;
@@ -203,22 +181,12 @@ void DesktopBackend::PollEvents(Engine& engine) {
 }
 
 void DesktopBackend::RenderCamera(Engine& engine, Camera& camera) {
-  sceneRenderer_->Render(engine, camera, screenSize(), !clearedThisFrame_);
-  clearedThisFrame_ = true;
+  frame_->DrawCamera(engine, camera, screenSize());
 }
 
 void DesktopBackend::Present(Engine& engine) {
   const ScreenSize pixels = screenSize();
-  if (!clearedThisFrame_) {
-    // No camera drew: show the background rather than last frame's leftovers.
-    glViewport(0, 0, pixels.width, pixels.height);
-    const Vec4 clear = SceneRenderer::kClearColor;
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  }
-  if (uiRenderer_ == nullptr) uiRenderer_ = std::make_unique<UiRenderer>(engine.resources().root());
-  glViewport(0, 0, pixels.width, pixels.height);
-  uiRenderer_->Draw(engine, pixels);
+  frame_->DrawOverlay(engine, pixels);
   if (captureFile_ || keepNextFrame_) {
     glReadBuffer(GL_BACK);
     std::optional<FramePixels> frame = ReadFramebuffer(pixels.width, pixels.height);
@@ -228,7 +196,6 @@ void DesktopBackend::Present(Engine& engine) {
     keepNextFrame_ = false;
   }
   glfwSwapBuffers(window_);
-  clearedThisFrame_ = false;
   ++framesPresented_;
 }
 

@@ -30,10 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/application_notices.h"
 #include "platform/backend.h"
 #include "platform/desktop/screenshot.h"
-#include "platform/gl/scene_renderer.h"
-#include "platform/gl/ui_renderer.h"
+#include "platform/gl/gl_frame.h"
 #include "platform/input.h"
 #include "platform/math.h"
 #include "platform/wheel_pinch.h"
@@ -97,8 +97,6 @@ class DesktopBackend final : public Backend {
   int framesPresented() const { return framesPresented_; }
 
  private:
-  enum class Notification { kPaused, kResumed, kFocused, kUnfocused };
-
   static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
   static void OnScroll(GLFWwindow* window, double x, double y);
   static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
@@ -113,8 +111,7 @@ class DesktopBackend final : public Backend {
   GLFWwindow* window_ = nullptr;
   ScreenSize framebuffer_;
   std::array<int, 2> windowSize_{0, 0};
-  std::unique_ptr<SceneRenderer> sceneRenderer_;
-  std::unique_ptr<UiRenderer> uiRenderer_;  // made on the first Present, when the assets are known
+  std::unique_ptr<GlFrame> frame_;
   WheelPinch wheelPinch_;
   std::vector<Key> keysPressed_;
   std::array<int, 4> windowedPlacement_{0, 0, 540, 960};  // x, y, width, height before fullscreen
@@ -122,11 +119,10 @@ class DesktopBackend final : public Backend {
   std::function<NetworkReachability()> reachabilitySource_;
   std::function<void(const std::string&)> urlOpener_;
   std::vector<std::string> openedUrls_;
-  std::vector<Notification> notifications_;
+  ApplicationNotices notices_;
   bool buttonDown_ = false;
   bool pressedSinceLastFrame_ = false;
   float scroll_ = 0.0f;
-  bool clearedThisFrame_ = false;
   std::optional<std::filesystem::path> captureFile_;
   bool keepNextFrame_ = false;
   std::optional<FramePixels> keptFrame_;

@@ -5,15 +5,7 @@
 namespace ts {
 
 void HeadlessBackend::PollEvents(Engine& engine) {
-  std::deque<Notification> notifications = std::move(notifications_);
-  notifications_.clear();
-  for (const Notification& notification : notifications) {
-    if (notification.kind == Notification::kPause) {
-      engine.NotifyApplicationPause(notification.value);
-    } else {
-      engine.NotifyApplicationFocus(notification.value);
-    }
-  }
+  notices_.DeliverTo(engine);
 
   InputFrame frame;
   if (!input_.empty()) {
@@ -32,8 +24,12 @@ void HeadlessBackend::PollEvents(Engine& engine) {
   engine.input().BeginFrame(std::move(frame));
 }
 
-void HeadlessBackend::RenderCamera(Engine&, Camera&) { ++camerasRendered_; }
+void HeadlessBackend::RenderCamera(Engine&, Camera&) {
+  ++camerasRendered_;
+}
 
-void HeadlessBackend::Present(Engine&) { ++framesPresented_; }
+void HeadlessBackend::Present(Engine&) {
+  ++framesPresented_;
+}
 
 }  // namespace ts

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/application_notices.h"
 #include "platform/backend.h"
 #include "platform/input.h"
 
@@ -50,25 +51,20 @@ class HeadlessBackend final : public Backend {
   void QueueInput(InputFrame frame) { input_.push_back(std::move(frame)); }
   std::size_t queuedInputCount() const { return input_.size(); }
   // Delivered in the input phase of the next frame, in the order queued.
-  void QueuePause(bool paused) { notifications_.push_back({Notification::kPause, paused}); }
-  void QueueFocus(bool hasFocus) { notifications_.push_back({Notification::kFocus, hasFocus}); }
+  void QueuePause(bool paused) { notices_.Pause(paused); }
+  void QueueFocus(bool hasFocus) { notices_.Focus(hasFocus); }
 
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   int camerasRendered() const { return camerasRendered_; }
   int framesPresented() const { return framesPresented_; }
 
  private:
-  struct Notification {
-    enum Kind { kPause, kFocus } kind;
-    bool value;
-  };
-
   ScreenSize screen_ = kDefaultScreen;
   NetworkReachability reachability_ = NetworkReachability::kViaLocalArea;
   std::function<NetworkReachability()> reachabilitySource_;
   std::deque<InputFrame> input_;
   InputFrame last_;
-  std::deque<Notification> notifications_;
+  ApplicationNotices notices_;
   std::vector<std::string> openedUrls_;
   int camerasRendered_ = 0;
   int framesPresented_ = 0;

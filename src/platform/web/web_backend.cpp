@@ -7,9 +7,6 @@
 #include <emscripten/html5.h>
 
 #include "platform/engine.h"
-#include "platform/gl/gl.h"
-#include "platform/gl/scene_renderer.h"
-#include "platform/gl/ui_renderer.h"
 #include "platform/web/page_services.h"
 
 namespace ts {
@@ -86,8 +83,7 @@ struct PageEvents {
   }
 
   static EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* event, void* data) {
-    Of(data).Notify(event->hidden ? WebBackend::Notification::kPaused
-                                  : WebBackend::Notification::kResumed);
+    Of(data).notices_.Pause(event->hidden != 0);
     return EM_FALSE;
   }
 
@@ -105,8 +101,7 @@ struct PageEvents {
   }
 
   static EM_BOOL Focus(int type, const EmscriptenFocusEvent*, void* data) {
-    Of(data).Notify(type == EMSCRIPTEN_EVENT_FOCUS ? WebBackend::Notification::kFocused
-                                                   : WebBackend::Notification::kUnfocused);
+    Of(data).notices_.Focus(type == EMSCRIPTEN_EVENT_FOCUS);
     return EM_FALSE;
   }
 };
@@ -130,7 +125,7 @@ WebBackend::WebBackend(std::string canvasSelector) : canvas_(std::move(canvasSel
   context_ = static_cast<int>(context);
   emscripten_webgl_make_context_current(context);
   ResizeCanvas();
-  sceneRenderer_ = std::make_unique<SceneRenderer>();
+  frame_ = std::make_unique<GlFrame>();
 
   const char* canvas = canvas_.c_str();
   emscripten_set_touchstart_callback(canvas, this, EM_TRUE, &PageEvents::Touch);
@@ -154,8 +149,7 @@ WebBackend::WebBackend(std::string canvasSelector) : canvas_(std::move(canvasSel
 
 WebBackend::~WebBackend() {
   emscripten_html5_remove_all_event_listeners();
-  uiRenderer_.reset();
-  sceneRenderer_.reset();
+  frame_.reset();
   emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
 }
 
@@ -190,28 +184,10 @@ void WebBackend::PollEvents(Engine& engine) {
   if (remakeRenderers_) {
     // The old GL objects went with the lost context.
     remakeRenderers_ = false;
-    uiRenderer_.reset();
-    sceneRenderer_ = std::make_unique<SceneRenderer>();
+    frame_->Remake();
     ++contextRestores_;
   }
-  const std::vector<Notification> notifications = std::move(notifications_);
-  notifications_.clear();
-  for (Notification notification : notifications) {
-    switch (notification) {
-      case Notification::kPaused:
-        engine.NotifyApplicationPause(true);
-        break;
-      case Notification::kResumed:
-        engine.NotifyApplicationPause(false);
-        break;
-      case Notification::kFocused:
-        engine.NotifyApplicationFocus(true);
-        break;
-      case Notification::kUnfocused:
-        engine.NotifyApplicationFocus(false);
-        break;
-    }
-  }
+  notices_.DeliverTo(engine);
 
   InputFrame frame;
   touches_.WriteFrame(frame);
@@ -225,23 +201,11 @@ void WebBackend::PollEvents(Engine& engine) {
 }
 
 void WebBackend::RenderCamera(Engine& engine, Camera& camera) {
-  if (contextLost_) return;
-  sceneRenderer_->Render(engine, camera, pixels_, !clearedThisFrame_);
-  clearedThisFrame_ = true;
+  if (!contextLost_) frame_->DrawCamera(engine, camera, pixels_);
 }
 
 void WebBackend::Present(Engine& engine) {
-  if (contextLost_) return;
-  if (!clearedThisFrame_) {
-    glViewport(0, 0, pixels_.width, pixels_.height);
-    const Vec4 clear = SceneRenderer::kClearColor;
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  }
-  if (uiRenderer_ == nullptr) uiRenderer_ = std::make_unique<UiRenderer>(engine.resources().root());
-  glViewport(0, 0, pixels_.width, pixels_.height);
-  uiRenderer_->Draw(engine, pixels_);
-  clearedThisFrame_ = false;
+  if (!contextLost_) frame_->DrawOverlay(engine, pixels_);
 }
 
 }  // namespace ts

@@ -27,15 +27,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/application_notices.h"
 #include "platform/backend.h"
+#include "platform/gl/gl_frame.h"
 #include "platform/input.h"
 #include "platform/touch_tracker.h"
 #include "platform/wheel_pinch.h"
 
 namespace ts {
-
-class SceneRenderer;
-class UiRenderer;
 
 class WebBackend final : public Backend {
  public:
@@ -63,13 +62,10 @@ class WebBackend final : public Backend {
   int contextRestores() const { return contextRestores_; }
 
  private:
-  enum class Notification { kPaused, kResumed, kFocused, kUnfocused };
-
   void ResizeCanvas();
   // CSS pixels from the canvas's top left to drawing-buffer pixels from its
   // bottom left.
   Vec2 ToScreen(double cssX, double cssY) const;
-  void Notify(Notification notification) { notifications_.push_back(notification); }
   void PressKey(Key key) { keysPressed_.push_back(key); }
 
   // The event callbacks of emscripten/html5.h, in web_backend.cpp.
@@ -79,14 +75,12 @@ class WebBackend final : public Backend {
   int context_ = 0;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
   ScreenSize pixels_;
   double pixelRatio_ = 1.0;
-  std::unique_ptr<SceneRenderer> sceneRenderer_;
-  std::unique_ptr<UiRenderer> uiRenderer_;  // made on the first Present, when the assets are known
+  std::unique_ptr<GlFrame> frame_;
   TouchTracker touches_;
   WheelPinch wheelPinch_;
   float scroll_ = 0.0f;
   std::vector<Key> keysPressed_;
-  std::vector<Notification> notifications_;
-  bool clearedThisFrame_ = false;
+  ApplicationNotices notices_;
   bool contextLost_ = false;
   bool remakeRenderers_ = false;
   int contextRestores_ = 0;

@@ -1,0 +1,37 @@
+#include "platform/gl/gl_frame.h"
+
+#include "platform/engine.h"
+#include "platform/gl/gl.h"
+#include "platform/gl/scene_renderer.h"
+#include "platform/gl/ui_renderer.h"
+
+namespace ts {
+
+GlFrame::GlFrame() : scene_(std::make_unique<SceneRenderer>()) {}
+
+GlFrame::~GlFrame() = default;
+
+void GlFrame::DrawCamera(Engine& engine, Camera& camera, ScreenSize pixels) {
+  scene_->Render(engine, camera, pixels, !clearedThisFrame_);
+  clearedThisFrame_ = true;
+}
+
+void GlFrame::DrawOverlay(Engine& engine, ScreenSize pixels) {
+  glViewport(0, 0, pixels.width, pixels.height);
+  if (!clearedThisFrame_) {
+    const Vec4 clear = SceneRenderer::kClearColor;
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
+  if (ui_ == nullptr) ui_ = std::make_unique<UiRenderer>(engine.resources().root());
+  ui_->Draw(engine, pixels);
+  clearedThisFrame_ = false;
+}
+
+void GlFrame::Remake() {
+  ui_.reset();
+  scene_ = std::make_unique<SceneRenderer>();
+  clearedThisFrame_ = false;
+}
+
+}  // namespace ts
