@@ -1,11 +1,7 @@
 #include "platform/resources.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
 #include "platform/engine.h"
+#include "platform/regular_file.h"
 
 namespace ts {
 
@@ -28,13 +24,14 @@ std::filesystem::path Resources::FileOf(std::string_view assetPath,
 
 nlohmann::json Resources::ReadJson(std::string_view assetPath) const {
   const std::filesystem::path file = FileOf(assetPath);
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw AssetError(file.string() + ": cannot open: " + std::strerror(errno));
-  std::ostringstream text;
-  text << stream.rdbuf();
-  if (stream.bad()) throw AssetError(file.string() + ": cannot read: " + std::strerror(errno));
+  std::string text;
   try {
-    return nlohmann::json::parse(text.str());
+    text = ReadRegularFile(file, file_limits::kDataFile);
+  } catch (const FileReadError& error) {
+    throw AssetError(error.what());
+  }
+  try {
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
     throw AssetError(file.string() + ": not valid JSON: " + error.what());
   }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/regular_file.h"
 #include "platform/ui/file_bytes.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -63,7 +64,7 @@ Font Font::FromFile(const std::filesystem::path& file) {
   auto face = std::make_unique<Face>();
   face->file = file;
   try {
-    face->bytes = ReadFileBytes(file);
+    face->bytes = ReadFileBytes(file, file_limits::kFontFile);
     const std::size_t offset = FirstFaceOffset(face->bytes);
     if (stbtt_InitFont(&face->info, face->bytes.data(), static_cast<int>(offset)) == 0) {
       throw std::runtime_error("its tables cannot be used (no character map or outlines)");
@@ -78,7 +79,7 @@ Font Font::FromCatalogue(const std::filesystem::path& assetsRoot) {
   const std::filesystem::path catalogue = assetsRoot / "Fonts" / "fonts.json";
   nlohmann::json document;
   try {
-    const std::vector<unsigned char> bytes = ReadFileBytes(catalogue);
+    const std::vector<unsigned char> bytes = ReadFileBytes(catalogue, file_limits::kDataFile);
     document = nlohmann::json::parse(bytes.begin(), bytes.end());
   } catch (const std::exception& error) {
     throw std::runtime_error(catalogue.string() + ": " + error.what());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/regular_file.h"
 #include "platform/ui/file_bytes.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -22,7 +23,7 @@ namespace {
 constexpr int kMaxSide = 8192;
 
 SpriteImage Decode(const std::filesystem::path& file) {
-  const std::vector<unsigned char> bytes = ReadFileBytes(file);
+  const std::vector<unsigned char> bytes = ReadFileBytes(file, file_limits::kImageFile);
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     throw std::runtime_error("not a PNG picture (empty or too large)");
   }
