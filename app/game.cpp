@@ -68,9 +68,9 @@ class BackgroundSchedule {
   BackgroundInterval interval_;
 };
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message, int status = 1) {
   std::fprintf(stderr, "timeseek: %s\n", message.c_str());
-  return 1;
+  return status;
 }
 
 }  // namespace
@@ -103,9 +103,10 @@ int RunGame(const CommandLine& options, const WindowedGame& windowed) {
     if (options.validateLevels) {
       game.WriteReturningProfile();
       game.Start();
-      return CheckLevels(game, stdout) == 0 ? 0 : 1;
+      return CheckLevels(game, stdout, options.level) == 0 ? 0 : 1;
     }
     game.Start();
+    if (options.level) game.JumpToLevel(*options.level);
     if (options.background) {
       game.SetBeforeFrame(
           [schedule = BackgroundSchedule(game.headless(), *options.background)](
@@ -115,9 +116,8 @@ int RunGame(const CommandLine& options, const WindowedGame& windowed) {
     if (options.autoplay) {
       AutoplayBot bot(game);
       std::string error;
-      if (!bot.Play(static_cast<int>(*options.autoplay), stdout, error)) return Fail(error);
-      std::fprintf(stderr, "timeseek: played %lld levels in %llu frames\n",
-                   static_cast<long long>(*options.autoplay),
+      if (!bot.Play(*options.autoplay, stdout, error)) return Fail(error);
+      std::fprintf(stderr, "timeseek: played %d levels in %llu frames\n", *options.autoplay,
                    static_cast<unsigned long long>(game.engine().time().frameCount()));
       return game.engine().log().errorCount() == 0 ? 0 : 1;
     }
@@ -126,6 +126,8 @@ int RunGame(const CommandLine& options, const WindowedGame& windowed) {
     for (std::int64_t frame = 0; frame < frames; ++frame) game.Step();
     std::printf("timeseek: ran %lld headless frames\n", static_cast<long long>(frames));
     return game.engine().log().errorCount() == 0 ? 0 : 1;
+  } catch (const CommandLineError& error) {
+    return Fail(error.what(), 2);
   } catch (const std::exception& error) {
     return Fail(error.what());
   }
