@@ -12,8 +12,11 @@ namespace {
 // Tries enough names that a left-over file of a killed run never blocks a write.
 constexpr int kTemporaryNameAttempts = 100;
 
-[[noreturn]] void Fail(const std::filesystem::path& file, const char* what, int code) {
-  throw FileWriteError(file, std::string(what) + ": " + std::strerror(code));
+// The system's reason, and the step it stopped at unless that is the write.
+[[noreturn]] void Fail(const std::filesystem::path& file, int code, const char* step = nullptr) {
+  std::string reason = std::strerror(code);
+  if (step != nullptr) reason += std::string(" (") + step + ")";
+  throw FileWriteError(file, reason);
 }
 
 // The new file beside the target until it is moved into place; removed if it
@@ -31,9 +34,9 @@ class TemporaryFile {
       do {
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       } while (fd_ < 0 && errno == EINTR);
-      if (fd_ < 0 && errno != EEXIST) Fail(target, "cannot create a file beside it", errno);
+      if (fd_ < 0 && errno != EEXIST) Fail(target, errno, "making a new file in its folder");
     }
-    if (fd_ < 0) Fail(target, "cannot create a file beside it", EEXIST);
+    if (fd_ < 0) Fail(target, EEXIST, "making a new file in its folder");
   }
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -48,19 +51,19 @@ class TemporaryFile {
       const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
       if (count < 0) {
         if (errno == EINTR) continue;
-        Fail(target, "cannot write", errno);
+        Fail(target, errno);
       }
       bytes.remove_prefix(static_cast<std::size_t>(count));
     }
     // Some file systems report a full disk only here, or at the close.
-    if (::fsync(fd_) != 0) Fail(target, "cannot flush to the disk", errno);
+    if (::fsync(fd_) != 0) Fail(target, errno, "flushing it to the disk");
     const int closed = ::close(fd_);
     fd_ = -1;
-    if (closed != 0) Fail(target, "cannot close", errno);
+    if (closed != 0) Fail(target, errno, "closing it");
   }
 
   void MoveTo(const std::filesystem::path& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) Fail(target, "cannot put in place", errno);
+    if (::rename(path_.c_str(), target.c_str()) != 0) Fail(target, errno, "putting it in place");
     moved_ = true;
   }
 
@@ -73,7 +76,7 @@ class TemporaryFile {
 }  // namespace
 
 FileWriteError::FileWriteError(const std::filesystem::path& file, const std::string& reason)
-    : std::runtime_error(file.string() + ": " + reason), reason_(reason) {}
+    : std::runtime_error("cannot write " + file.string() + ": " + reason), reason_(reason) {}
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
   if (file.filename().empty()) throw FileWriteError(file, "names a folder, not a file");
