@@ -47,17 +47,20 @@ std::filesystem::path AssetsPath(const CommandLine& options) {
 
 // --background F:D: pause true and focus false queued for the frame that runs
 // after F frames, pause false and focus true for the one D frames later. The
-// backend delivers them in that frame's input phase.
+// backend delivers them in that frame's input phase. Frames count from
+// `firstFrame`, where play starts (after the frames a --level jump takes).
 class BackgroundSchedule {
  public:
-  BackgroundSchedule(HeadlessBackend& backend, BackgroundInterval interval)
-      : backend_(backend), interval_(interval) {}
+  BackgroundSchedule(HeadlessBackend& backend, BackgroundInterval interval,
+                     std::uint64_t firstFrame)
+      : backend_(backend), interval_(interval), firstFrame_(firstFrame) {}
 
   void BeforeFrame(std::uint64_t framesRun) {
-    if (framesRun == interval_.atFrame) {
+    const std::uint64_t played = framesRun - firstFrame_;
+    if (played == interval_.atFrame) {
       backend_.QueuePause(true);
       backend_.QueueFocus(false);
-    } else if (framesRun == interval_.atFrame + interval_.frames) {
+    } else if (played == interval_.atFrame + interval_.frames) {
       backend_.QueuePause(false);
       backend_.QueueFocus(true);
     }
@@ -66,6 +69,7 @@ class BackgroundSchedule {
  private:
   HeadlessBackend& backend_;
   BackgroundInterval interval_;
+  std::uint64_t firstFrame_;
 };
 
 int Fail(const std::string& message, int status = 1) {
@@ -109,7 +113,8 @@ int RunGame(const CommandLine& options, const WindowedGame& windowed) {
     if (options.level) game.JumpToLevel(*options.level);
     if (options.background) {
       game.SetBeforeFrame(
-          [schedule = BackgroundSchedule(game.headless(), *options.background)](
+          [schedule = BackgroundSchedule(game.headless(), *options.background,
+                                         game.engine().time().frameCount())](
               std::uint64_t framesRun) mutable { schedule.BeforeFrame(framesRun); });
     }
 

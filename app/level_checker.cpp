@@ -139,7 +139,7 @@ int CheckLevels(GameSession& session, std::FILE* out, const std::optional<std::s
     first = std::get<std::uint16_t>(chosen);
     end = first + 1;
   } else if (catalogue->levelList.size() < kLevelsPlayedInOrder) {
-    // The size of the whole catalogue is no fault of a single level.
+    // Counting the catalogue belongs to a check of all of it, not of one level.
     faults.Add("catalogue", "has " + std::to_string(catalogue->levelList.size()) +
                                 " levels; the game plays 30 in order");
   }

@@ -47,12 +47,16 @@ void BuildLevel::Start() {
 }
 
 std::uint16_t BuildLevel::LevelToBuild(PlayerSetting& profile) {
-  const std::size_t count = levelData ? levelData->levelList.size() : 0;
+  if (!levelData) throw std::logic_error("the level catalogue was not loaded");
+  const std::size_t count = levelData->levelList.size();
   if (count == 0) throw std::out_of_range("the level catalogue has no levels");
   // Indices are 16-bit: entries past that could never be named.
   const auto last = static_cast<std::uint16_t>(std::min<std::size_t>(count, 65536) - 1);
   if (profile.levelNum <= last) return profile.levelNum;
-  if (!profile.isRandom) return last;  // SaveLevel moves on from the stored number
+  // In order: played as the last level. The number stays as stored, so the
+  // next SaveLevel treats it as the end of the ordered levels and switches to
+  // random order.
+  if (!profile.isRandom) return last;
   // Random order: a fresh draw stands as the level being played, so that a
   // restart builds it again and the next draw leaves it. The save file keeps
   // the old number until SaveLevel writes the next one.

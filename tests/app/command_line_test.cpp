@@ -314,5 +314,14 @@ TEST(Executable, StartsEveryModeAtTheLevelAsked) {
   EXPECT_THAT(checker.output, HasSubstr("1 level checked, 0 faults"));
 }
 
+// The frames of --background count from where play at that level starts.
+TEST(Executable, CountsBackgroundFramesFromTheLevelAsked) {
+  const ProcessRun run =
+      RunTimeseek({"--headless", "--frames", "10", "--level", "3", "--background", "0:2",
+                   "--offline", "--trace", "--data-dir", "{data}"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr(R"("event":"gate halted")"));
+}
+
 }  // namespace
 }  // namespace ts
