@@ -35,7 +35,8 @@ class KeyboardShortcuts final : public Component {
   }
 };
 
-// A click on `button` would reach it now: it is usable and the topmost
+// A click on `button` would reach it now: it is usable, no modal (a
+// full-screen advertisement) keeps the pointer from it, and the topmost
 // element under its centre is the button or one of its children.
 bool CanPressNow(Engine& engine, const Button& button);
 

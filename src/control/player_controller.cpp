@@ -6,6 +6,7 @@
 #include "level/game_manager.h"
 #include "platform/engine.h"
 #include "platform/outline.h"
+#include "platform/ui/event_system.h"
 
 namespace ts {
 namespace {
@@ -32,6 +33,8 @@ void PlayerController::OnDestroy() {
 void PlayerController::Tick() {
   if (!isControl) return;
   Engine& e = engine();
+  // A full-screen advertisement has the pointer: no pick, pan or pinch under it.
+  if (!EventSystem::Of(e).SceneMayUsePointer()) return;
   changeTime += e.time().deltaTime();
   Tweens& tweens = Tweens::Of(e);
   Transform& popup = msg->transform();
