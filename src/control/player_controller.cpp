@@ -33,8 +33,6 @@ void PlayerController::OnDestroy() {
 void PlayerController::Tick() {
   if (!isControl) return;
   Engine& e = engine();
-  // A full-screen advertisement has the pointer: no pick, pan or pinch under it.
-  if (!EventSystem::Of(e).SceneMayUsePointer()) return;
   changeTime += e.time().deltaTime();
   Tweens& tweens = Tweens::Of(e);
   Transform& popup = msg->transform();
@@ -52,6 +50,8 @@ void PlayerController::Tick() {
     msgTween = tweens.ScaleTo(popup, Vec3(0, 0, 0), kHideSeconds).SetEase(Ease::kOutCubic).handle();
   }
 
+  // The interface or a full-screen advertisement has the pointer: no pick, pan or pinch.
+  if (!EventSystem::Of(e).SceneMayUsePointer()) return;
   Input& input = e.input();
   if (input.touchCount() < 2) {
     if (input.GetMouseButtonDown(0)) {

@@ -1,6 +1,8 @@
 // A full-screen advertisement takes all of the player's pointer: taps, drags
 // and pinches under it reach neither the scene nor the game's interface, only
 // its own close button; and the scene has the pointer back once it closed.
+// The banner is a strip: it takes the taps on it, and the scene outside it
+// plays on.
 #include <functional>
 #include <string>
 #include <vector>
@@ -192,6 +194,32 @@ TEST(GestureUnderAnAdvertisement, ADragBegunOnTheAdvertisementDoesNotPanOnceItCl
   g.game.Release(Vec2(400, 1000));
   player.Drag(Vec2(400, 700), Vec2(700, 1100));  // a new drag pans
   EXPECT_NE(StateOf(g).camera, before.camera);
+}
+
+TEST(TheBanner, TakesTheTapsOnItAndTheSceneOutsideItPlaysOn) {
+  AdsGame g(AdsFill::kFull);
+  Player player(g);
+  player.ZoomIn();
+  ASSERT_TRUE(g.overlay().banner->activeInHierarchy());
+  const Rect strip = g.overlay().banner->GetComponent<RectTransform>()->screenRect();
+  // The target moved to where the banner covers it.
+  const Camera& camera = *Camera::main(g.engine());
+  GameObject& gull = g.game.TargetObject("Gull");
+  const float distance = glm::distance(camera.transform().position(), gull.transform().position());
+  gull.transform().SetPosition(
+      camera.ScreenPointToRay(Vec3(strip.center(), 0.0f)).GetPoint(distance));
+  g.game.Step();
+  ASSERT_TRUE(strip.Contains(g.game.ScreenPointOf("Gull")));
+  const PlayState before = StateOf(g);
+
+  g.game.Tap(strip.center());
+  player.Drag(strip.center(), strip.center() + Vec2(300, 400));
+  EXPECT_EQ(StateOf(g), before) << "the banner's tap or drag reached the scene";
+
+  const Vec2 above(strip.center().x, strip.max.y + 300);
+  player.Drag(above, above + Vec2(300, 400));
+  EXPECT_NE(StateOf(g).camera, before.camera) << "a drag outside the banner did not pan";
+  EXPECT_TRUE(g.game.errors.empty()) << g.game.errors.front();
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ class ScreenLayout {
  public:
   explicit ScreenLayout(Engine& engine) {
     const ScreenSize size = engine.screenSize();
-    screen_ = Rect{Vec2(0.0f), Vec2(static_cast<float>(size.width), static_cast<float>(size.height))};
+    screen_ =
+        Rect{Vec2(0.0f), Vec2(static_cast<float>(size.width), static_cast<float>(size.height))};
     std::vector<Canvas*> canvases;
     for (GameObject* root : engine.roots()) {
       auto* canvas = root->GetComponent<Canvas>();
@@ -269,7 +270,8 @@ class GameScreens : public ::testing::TestWithParam<ScreenSize> {
   void ExpectNoOverlaps(const std::string& screen, int atLeastControls = 1) {
     const ScreenLayout layout(game.engine());
     for (const std::string& fault : layout.Overlaps()) ADD_FAILURE() << screen << ": " << fault;
-    EXPECT_GE(layout.shownControls(), atLeastControls) << screen << " shows too few controls: " << layout.Shown();
+    EXPECT_GE(layout.shownControls(), atLeastControls)
+        << screen << " shows too few controls: " << layout.Shown();
   }
 
   GameFixture game;
@@ -285,15 +287,14 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   game.Step(40);
   ASSERT_TRUE(At(engine, "Canvas/Guide/Step0").activeInHierarchy());
   ExpectNoOverlaps("guide step 0");
-  // Closed by its operation: a tap on it would reach the level behind it too.
-  profile.EndGuide();
+  Press("Canvas/Guide/Step0");
   game.Step(80);  // the guide fades out
   profile.guideNum = 1;
   profile.StartGuide();
   game.Step(150);  // its button works after two seconds
   ASSERT_TRUE(At(engine, "Canvas/Guide/Step1").activeInHierarchy());
   ExpectNoOverlaps("guide step 1");
-  profile.EndGuide();
+  Press("Canvas/Guide/Step1");
   game.Step(80);
 
   ASSERT_TRUE(At(engine, "Ads/Banner").activeInHierarchy());
@@ -340,6 +341,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GameScreens,
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
                          });
+
+// ---------------------------------------------------------------- taps
+
+TEST_F(GameScene, ATapOnTheGuideIsTheGuidesAndFindsNothingBehindIt) {
+  Engine& engine = game.engine();
+  game.Tap(At(engine, "Canvas/Terms/Accept").GetComponent<RectTransform>()->screenRect().center());
+  game.Step(40);
+  const Rect button = At(engine, "Canvas/Guide/Step0").GetComponent<RectTransform>()->screenRect();
+  ASSERT_TRUE(button.Contains(game.ScreenPointOf("Crate"))) << "the target is not behind the guide";
+  game.Tap(game.ScreenPointOf("Crate"));
+  game.Step(80);
+  EXPECT_FALSE(At(engine, "Canvas/Guide").activeInHierarchy()) << "the guide did not close";
+  EXPECT_EQ(game.session().game().stepIndex, 0) << "the tap found the target behind the guide";
+}
 
 // ---------------------------------------------------------------- links
 

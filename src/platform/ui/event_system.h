@@ -6,12 +6,15 @@
 // ascending sortingOrder, and within a canvas later objects over earlier
 // ones; a graphic that takes raycasts hides what lies under it.
 //
-// A modal (a full-screen advertisement) takes the whole pointer while it is
-// active: presses reach only controls inside it, a control held elsewhere when
-// it opens is let go without a click, and the scene's own pointer handling is
-// told to keep off (SceneMayUsePointer). The scene gets the pointer back only
-// once every finger that was down under the modal has been lifted, so a drag
-// begun on the advertisement does not turn into a pan when it closes.
+// The pointer is the interface's, not the scene's, while a press that began on
+// an element of it is held: a tap on a button or on the banner does not also
+// pick what lies behind it, nor does a drag begun there pan. A modal (a
+// full-screen advertisement) takes the whole pointer while it is active:
+// presses reach only controls inside it, a control held elsewhere when it
+// opens is let go without a click, and the scene keeps off the pointer until
+// every finger that was down under the modal has been lifted, so a drag begun
+// on the advertisement does not turn into a pan when it closes. The scene asks
+// SceneMayUsePointer.
 #pragma once
 
 #include "platform/game_object.h"
@@ -40,8 +43,9 @@ class EventSystem {
   // Whether a press on `object` may reach it: always without a modal, else
   // only inside the modal.
   bool MayReach(const GameObject& object) const;
-  // False while a modal shows and until the pointer held under it is let go.
-  bool SceneMayUsePointer() const { return modal() == nullptr && !heldUnderModal_; }
+  // False while a modal shows, and while a press that began on the interface
+  // or under a modal is held.
+  bool SceneMayUsePointer() const { return modal() == nullptr && !pointerTaken_; }
 
   void Process();
 
@@ -54,7 +58,7 @@ class EventSystem {
   Engine* engine_;
   Ref<Selectable> pressed_;
   Ref<GameObject> modal_;
-  bool heldUnderModal_ = false;
+  bool pointerTaken_ = false;
 };
 
 void RegisterUiComponents(class ComponentRegistry& registry);

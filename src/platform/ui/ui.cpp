@@ -246,13 +246,15 @@ void EventSystem::Process() {
   const bool anyDown =
       input.GetMouseButton(0) || input.GetMouseButtonDown(0) || input.touchCount() > 0;
   if (modal() != nullptr) {
-    heldUnderModal_ = anyDown;
+    pointerTaken_ = anyDown;
   } else if (!anyDown) {
-    heldUnderModal_ = false;
+    pointerTaken_ = false;
   }
   if (input.GetMouseButtonDown(0)) {
     pressed_ = nullptr;
-    for (GameObject* hit = HitTest(pointer); hit != nullptr;
+    GameObject* topmost = HitTest(pointer);
+    if (topmost != nullptr) pointerTaken_ = true;
+    for (GameObject* hit = topmost; hit != nullptr;
          hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr) {
       if (auto* control = hit->GetComponent<Selectable>()) {
         if (control->IsInteractable() && MayReach(*hit)) {
