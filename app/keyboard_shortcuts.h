@@ -5,7 +5,8 @@
 //           screen, an advertisement)
 //   R       `restart`
 // M turns the sound on or off at any moment (`onMuteKey`), as the sound
-// button on the settings screen does.
+// button on the settings screen does; under an advertisement it changes the
+// setting only, and the sound follows it once the advertisement closes.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,8 @@
 // The ad pacing on the real game scene, with the local clock in the test's
 // hands: when interstitials show, the banner, rewarded videos, the listener
-// volume and "adTime" in the "pass" file. Advertisements show on the scene's
-// overlay and are closed with its buttons, as a player closes them.
+// volume against the player's mute setting, "adTime" in the "pass" file and
+// SaveAdTime from a control. Advertisements show on the scene's overlay and
+// are closed with its buttons, as a player closes them.
 #include "ads/ads_manager.h"
 
 #include <cstdio>
