@@ -254,11 +254,21 @@ class ScreenLayout {
   int next_ = 0;
 };
 
-class GameScreens : public ::testing::TestWithParam<ScreenSize> {
+// A window shape the interface must fit.
+struct WindowShape {
+  const char* name;
+  ScreenSize size;
+};
+
+void PrintTo(const WindowShape& shape, std::ostream* out) {
+  *out << shape.name;
+}
+
+class GameScreens : public ::testing::TestWithParam<WindowShape> {
  protected:
   GameScreens()
       : game({Sketch("Yard", {Target("Crate", {0, 0, 0})})}, GameFixture::Profile::kNewPlayer) {
-    game.session().headless().SetScreenSize(GetParam());
+    game.session().headless().SetScreenSize(GetParam().size);
     AdsService::Of(game.engine()).ForceFill(AdsFill::kFull);
     game.Start();
     game.Step(3);
@@ -335,12 +345,10 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GameScreens,
-                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{390, 844}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, GameScreens,
+                         ::testing::Values(WindowShape{"Window540x960", {540, 960}},
+                                           WindowShape{"Phone390x844", {390, 844}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- taps
 
