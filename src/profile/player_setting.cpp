@@ -207,7 +207,7 @@ void PlayerSetting::SaveLanguage(std::int32_t languageId) {
 
 void PlayerSetting::SaveSE() {
   isMute = !isMute;
-  AudioListener::Of(engine()).volume = isMute ? 0.0f : 1.0f;
+  AudioListener::Of(engine()).ApplyMute(isMute);
   Save("Mute", isMute, kPlainFile, nullptr);
 }
 
@@ -292,15 +292,24 @@ void PlayerSetting::AppURL() {
   if (appAds <= 2) OpenLink(engine(), settings_.appLinks[appAds]);
 }
 
-void SettingsManager::Awake() {
+void SettingsManager::Awake() { TakeSettingsLinks(); }
+
+void SettingsManager::TakeSettingsLinks() {
+  if (!privacyLink.empty() && !termsLink.empty()) return;
   const auto settings = engine().resources().Load<GameSettings>(GameSettings::kPath);
   if (privacyLink.empty()) privacyLink = settings->privacyLink;
   if (termsLink.empty()) termsLink = settings->termsLink;
 }
 
-void SettingsManager::OnPrivacy() { OpenLink(engine(), privacyLink); }
+void SettingsManager::OnPrivacy() {
+  TakeSettingsLinks();
+  OpenLink(engine(), privacyLink);
+}
 
-void SettingsManager::OnServices() { OpenLink(engine(), termsLink); }
+void SettingsManager::OnServices() {
+  TakeSettingsLinks();
+  OpenLink(engine(), termsLink);
+}
 
 bool OpenLink(Engine& engine, const std::string& url) {
   const bool opened = engine.application().OpenURL(url);
