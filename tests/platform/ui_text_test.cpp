@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,8 @@ struct DamagedFontCase {
   std::function<FontBytes()> make;
   const char* refusal;        // the reason given; nullptr when the font loads
   std::u32string blank = {};  // of "AB", the characters then drawn blank
+
+  friend void PrintTo(const DamagedFontCase& damage, std::ostream* out) { *out << damage.name; }
 };
 
 class DamagedFonts : public ::testing::TestWithParam<DamagedFontCase> {
@@ -416,6 +419,21 @@ INSTANTIATE_TEST_SUITE_P(
                           });
                         },
                         nullptr, U"A"},
+        // 2048 points, all at the origin, in a box of some 150 pixels: each
+        // pixel of the field would be measured against every point.
+        DamagedFontCase{"TooManyPointsForItsPicture",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["head"], TinyFont::kUnitsPerEm, 250);
+                            FontBytes& glyf = font.tables["glyf"];
+                            Put16(glyf, TinyFont::kSquare + TinyFont::kFirstContourEnd, 2047);
+                            for (std::size_t pair = 0; pair < 8; ++pair) {
+                              glyf[TinyFont::kSquareFlags + 2 * pair] = 0x39;  // on, same x, y
+                              glyf[TinyFont::kSquareFlags + 2 * pair + 1] = 255;
+                            }
+                          });
+                        },
+                        nullptr, U"AB"},
         DamagedFontCase{"CharacterMapNamingGlyphsTheFontLacks",
                         [] {
                           return Damaged([](TinyFont& font) {
@@ -467,7 +485,7 @@ TEST_P(SystemFontChecks, PassEveryGlyphAndTheKerning) {
   EXPECT_TRUE(face.gposUsable);
   int unreadable = 0;
   for (int glyph = 0; glyph < face.glyphCount; ++glyph) {
-    if (!GlyphOutlineReadable(face, glyph)) ++unreadable;
+    if (!GlyphOutlinePoints(face, glyph)) ++unreadable;
   }
   EXPECT_EQ(unreadable, 0);
 }

@@ -124,9 +124,8 @@ const GlyphPicture& Font::Glyph(int glyphIndex) {
   glyph.advance = static_cast<float>(advance) * scale_;
   // Kept blank from here on: a damaged outline, or a picture too large to
   // make or to ever fit the atlas.
-  if (!GlyphOutlineReadable(face_->tables, glyphIndex)) {
-    return glyphs_.emplace(glyphIndex, glyph).first->second;
-  }
+  const std::optional<int> points = GlyphOutlinePoints(face_->tables, glyphIndex);
+  if (!points) return glyphs_.emplace(glyphIndex, glyph).first->second;
   int x0 = 0;
   int y0 = 0;
   int x1 = 0;
@@ -135,6 +134,7 @@ const GlyphPicture& Font::Glyph(int glyphIndex) {
   const long long boxWidth = static_cast<long long>(x1) - x0 + 2 * kSpreadPixels;
   const long long boxHeight = static_cast<long long>(y1) - y0 + 2 * kSpreadPixels;
   if (boxWidth > kMaxGlyphPixels || boxHeight > kMaxGlyphPixels ||
+      boxWidth * boxHeight * *points > kMaxFieldWork ||
       !atlas_.Fits(static_cast<int>(boxWidth), static_cast<int>(boxHeight))) {
     return glyphs_.emplace(glyphIndex, glyph).first->second;
   }

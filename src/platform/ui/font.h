@@ -45,6 +45,10 @@ class Font {
   // one (a damaged or absurd bounding box) is drawn blank instead of making
   // an enormous distance field.
   static constexpr int kMaxGlyphPixels = 256;
+  // Largest picture area times outline points: making a distance field
+  // measures every pixel against every point. About five times the most
+  // complex glyph of the fonts the game ships with.
+  static constexpr long long kMaxFieldWork = 16ll << 20;
 
   // Reads `<assetsRoot>/Fonts/fonts.json`, {"candidates": [file, ...]}, and
   // loads the first candidate that exists and reads as a font; relative

@@ -199,9 +199,10 @@ std::optional<Outline> OutlineOf(const FontFaceTables& face, int glyph, int dept
 
 }  // namespace
 
-bool GlyphOutlineReadable(const FontFaceTables& face, int glyph) {
+std::optional<int> GlyphOutlinePoints(const FontFaceTables& face, int glyph) {
   Budget budget;
-  return OutlineOf(face, glyph, 0, budget).has_value();
+  if (!OutlineOf(face, glyph, 0, budget)) return std::nullopt;
+  return static_cast<int>(budget.points);
 }
 
 }  // namespace ts

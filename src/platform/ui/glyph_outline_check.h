@@ -1,4 +1,4 @@
-// GlyphOutlineReadable: whether the glyph renderer (stb_truetype) can read a
+// GlyphOutlinePoints: whether the glyph renderer (stb_truetype) can read a
 // glyph's TrueType outline without leaving the glyf table, and without
 // outlines of absurd size.
 //
@@ -12,6 +12,8 @@
 // which also ends any loop of composites placing one another.
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/font_face_check.h"
 
 namespace ts {
@@ -20,7 +22,9 @@ inline constexpr int kMaxOutlinePoints = 4096;
 inline constexpr int kMaxComponents = 256;
 inline constexpr int kMaxComponentDepth = 8;
 
-// `glyph` must be below face.glyphCount. An empty glyph (a blank) is readable.
-bool GlyphOutlineReadable(const FontFaceTables& face, int glyph);
+// The number of points of the outline the renderer would build (components
+// counted each time they are placed; 0 for a blank), or nothing when the
+// renderer cannot read it.
+std::optional<int> GlyphOutlinePoints(const FontFaceTables& face, int glyph);
 
 }  // namespace ts
