@@ -38,6 +38,10 @@ Font Font::FromBytes(const std::filesystem::path& file, std::vector<unsigned cha
   face->file = file;
   face->bytes = std::move(bytes);
   try {
+    // The renderer keeps offsets in 32-bit ints.
+    if (face->bytes.size() > file_limits::kFontFile) {
+      throw std::runtime_error("too large for a font");
+    }
     face->tables = CheckFontFace(face->bytes);
     if (stbtt_InitFont(&face->info, face->bytes.data(),
                        static_cast<int>(face->tables.faceOffset)) == 0) {
