@@ -94,6 +94,10 @@ TEST(GlyphAtlasPacking, FillsPagesThenRefusesUntilCleared) {
   const AtlasSlot first = slots.front();
   EXPECT_EQ(atlas.pages()[0].pixels[static_cast<std::size_t>(first.y) * 64 + first.x], 200);
   EXPECT_FALSE(atlas.Place(80, 10, picture.data()));  // wider than a page
+  // Fits tells a picture that no fresh start would make room for.
+  EXPECT_TRUE(atlas.Fits(62, 62));
+  EXPECT_FALSE(atlas.Fits(63, 10));
+  EXPECT_FALSE(atlas.Fits(0, 10));
 
   const std::uint64_t revision = atlas.pages()[0].revision;
   atlas.Clear();
@@ -247,6 +251,21 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFonts,
     ::testing::Values(
         DamagedFontCase{"Intact", [] { return TinyFont().Bytes(); }, nullptr},
+        DamagedFontCase{"IntactCollection", [] { return TinyFont().CollectionBytes(); }, nullptr},
+        DamagedFontCase{"CollectionFaceOutsideTheFile",
+                        [] {
+                          FontBytes bytes = TinyFont().CollectionBytes();
+                          testing::Put32(bytes, 12, 0x10000);
+                          return bytes;
+                        },
+                        "font table directory is cut off"},
+        DamagedFontCase{"CollectionWithoutFonts",
+                        [] {
+                          FontBytes bytes = TinyFont().CollectionBytes();
+                          testing::Put32(bytes, 8, 0);
+                          return bytes;
+                        },
+                        "font collection without fonts"},
         DamagedFontCase{"Truncated",
                         [] {
                           return DamagedFile([](const TinyFont&, FontBytes& bytes) {
@@ -443,18 +462,49 @@ INSTANTIATE_TEST_SUITE_P(
                         nullptr, U"AB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DamagedFontKerning, APairTableOutsideItsTableIsLeftUnused) {
+struct KerningCase {
+  const char* name;
+  std::function<void(TinyFont&)> damage;
+  float units;  // A then B, in font units
+
+  friend void PrintTo(const KerningCase& kerning, std::ostream* out) { *out << kerning.name; }
+};
+
+class DamagedKerning : public ::testing::TestWithParam<KerningCase> {};
+
+TEST_P(DamagedKerning, TablesReachingOutsideThemselvesAreLeftUnused) {
   ScratchDir folder;
-  const auto kerning = [&](const FontBytes& bytes) {
-    testing::Put(folder.path() / "font.ttf", std::string(bytes.begin(), bytes.end()));
-    Font font = Font::FromFile(folder.path() / "font.ttf");
-    return font.Kerning(font.GlyphIndex(U'A'), font.GlyphIndex(U'B'));
-  };
-  EXPECT_LT(kerning(TinyFont().Bytes()), 0.0f);
-  EXPECT_EQ(kerning(Damaged(
-                [](TinyFont& font) { Put16(font.tables["kern"], TinyFont::kPairCount, 1000); })),
-            0.0f);
+  const FontBytes bytes = Damaged(GetParam().damage);
+  testing::Put(folder.path() / "font.ttf", std::string(bytes.begin(), bytes.end()));
+  Font font = Font::FromFile(folder.path() / "font.ttf");
+  const float unitsToPixels = Font::kBasePixels / 1000.0f;
+  EXPECT_NEAR(font.Kerning(font.GlyphIndex(U'A'), font.GlyphIndex(U'B')),
+              GetParam().units * unitsToPixels, 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DamagedKerning,
+    ::testing::Values(KerningCase{"PairAdjustments", [](TinyFont&) {}, -200.0f},
+                      KerningCase{"KernAlone", [](TinyFont& font) { font.tables.erase("GPOS"); },
+                                  -100.0f},
+                      KerningCase{"KernPairsOutside",
+                                  [](TinyFont& font) {
+                                    font.tables.erase("GPOS");
+                                    Put16(font.tables["kern"], TinyFont::kPairCount, 1000);
+                                  },
+                                  0.0f},
+                      KerningCase{"PairSetOutsideWithoutKern",
+                                  [](TinyFont& font) {
+                                    font.tables.erase("kern");
+                                    Put16(font.tables["GPOS"], TinyFont::kPairSetCount, 1000);
+                                  },
+                                  0.0f},
+                      KerningCase{"PairSetOutsideKernKept",
+                                  [](TinyFont& font) {
+                                    Put16(font.tables["GPOS"], TinyFont::kPairSetCount, 1000);
+                                  },
+                                  -100.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamagedFontGlyphs, AnOversizedGlyphIsRasterisedAtMostOnce) {
   // On an em of 16 units the square is over 2000 pixels wide.

@@ -3,8 +3,9 @@
 //
 // Glyph 0 is empty; glyph 1 ("A") is a square of 600 by 700 units on an em
 // of 1000; glyph 2 ("B") is a composite placing glyph 1 50 units to the
-// right. The character map is format 4 on the Windows Unicode platform; kern
-// lists one pair, A then B. Offsets of fields a test changes are named below.
+// right. The character map is format 4 on the Windows Unicode platform; A
+// then B is kerned by -100 units in kern and by -200 in GPOS (which the
+// renderer prefers). Offsets of fields a test changes are named below.
 #pragma once
 
 #include <cstddef>
@@ -53,6 +54,8 @@ struct TinyFont {
   static constexpr std::size_t kComponentGlyph = 12;
   // kern
   static constexpr std::size_t kPairCount = 10;
+  // GPOS: the one pair set of its one pair adjustment
+  static constexpr std::size_t kPairSetCount = 40;
 
   TinyFont() {
     FontBytes& head = tables["head"];
@@ -139,6 +142,29 @@ struct TinyFont {
     Put16(kern, 18, 1);
     Put16(kern, 20, 2);
     Put16(kern, 22, static_cast<std::uint16_t>(-100));
+
+    // Header, lookup list (at 10), lookup (14), pair subtable of format 1
+    // (22), coverage of glyph 1 (34), its pair set (40): glyph 2, -200.
+    FontBytes& gpos = tables["GPOS"];
+    gpos.assign(46, 0);
+    Put16(gpos, 0, 1);
+    Put16(gpos, 8, 10);
+    Put16(gpos, 10, 1);
+    Put16(gpos, 12, 4);
+    Put16(gpos, 14, 2);
+    Put16(gpos, 18, 1);
+    Put16(gpos, 20, 8);
+    Put16(gpos, 22, 1);
+    Put16(gpos, 24, 12);
+    Put16(gpos, 26, 4);
+    Put16(gpos, 30, 1);
+    Put16(gpos, 32, 18);
+    Put16(gpos, 34, 1);
+    Put16(gpos, 36, 1);
+    Put16(gpos, 38, 1);
+    Put16(gpos, kPairSetCount, 1);
+    Put16(gpos, 42, 2);
+    Put16(gpos, 44, static_cast<std::uint16_t>(-200));
   }
 
   // The location of a glyph in glyf, as loca gives it.
@@ -147,8 +173,9 @@ struct TinyFont {
   }
 
   // The file: the directory (tables in tag order), then the tables, each
-  // starting on four bytes.
-  FontBytes Bytes() const {
+  // starting on four bytes. Table offsets count from `base`, where the font
+  // will stand in a collection.
+  FontBytes Bytes(std::size_t base = 0) const {
     FontBytes file(12 + 16 * tables.size(), 0);
     Put32(file, 0, 0x00010000);
     Put16(file, 4, static_cast<std::uint32_t>(tables.size()));
@@ -156,11 +183,27 @@ struct TinyFont {
     for (const auto& [tag, table] : tables) {
       while (file.size() % 4 != 0) file.push_back(0);
       for (std::size_t i = 0; i < 4; ++i) file[record + i] = static_cast<unsigned char>(tag[i]);
-      Put32(file, record + 8, static_cast<std::uint32_t>(file.size()));
+      Put32(file, record + 8, static_cast<std::uint32_t>(base + file.size()));
       Put32(file, record + 12, static_cast<std::uint32_t>(table.size()));
       file.insert(file.end(), table.begin(), table.end());
       record += 16;
     }
+    return file;
+  }
+
+  // A collection (.ttc) of this one font.
+  FontBytes CollectionBytes() const {
+    constexpr std::size_t kHeader = 16;
+    FontBytes file(kHeader, 0);
+    file[0] = 't';
+    file[1] = 't';
+    file[2] = 'c';
+    file[3] = 'f';
+    Put32(file, 4, 0x00010000);
+    Put32(file, 8, 1);
+    Put32(file, 12, kHeader);
+    const FontBytes font = Bytes(kHeader);
+    file.insert(file.end(), font.begin(), font.end());
     return file;
   }
 
