@@ -499,6 +499,24 @@ INSTANTIATE_TEST_SUITE_P(
                                     Put16(font.tables["GPOS"], TinyFont::kPairSetCount, 1000);
                                   },
                                   0.0f},
+                      // 1100 lookups, all the one pair adjustment: too many to walk for
+                      // every pair of glyphs.
+                      KerningCase{"TooManyLookupsKernKept",
+                                  [](TinyFont& font) {
+                                    constexpr std::size_t kLookups = 1100;
+                                    constexpr std::size_t kList = 10;
+                                    FontBytes& gpos = font.tables["GPOS"];
+                                    // What followed the list of one lookup, moved past the longer
+                                    // list.
+                                    const FontBytes rest(gpos.begin() + kList + 4, gpos.end());
+                                    gpos.resize(kList + 2 + 2 * kLookups);
+                                    Put16(gpos, kList, kLookups);
+                                    for (std::size_t i = 0; i < kLookups; ++i) {
+                                      Put16(gpos, kList + 2 + 2 * i, 2 + 2 * kLookups);
+                                    }
+                                    gpos.insert(gpos.end(), rest.begin(), rest.end());
+                                  },
+                                  -100.0f},
                       KerningCase{"PairSetOutsideKernKept",
                                   [](TinyFont& font) {
                                     Put16(font.tables["GPOS"], TinyFont::kPairSetCount, 1000);

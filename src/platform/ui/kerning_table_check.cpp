@@ -10,6 +10,20 @@ namespace {
 // The value records the renderer reads: an x advance for the first glyph only.
 constexpr std::uint16_t kXAdvanceOnly = 4;
 
+// The renderer walks every lookup and every pair subtable for each pair of
+// glyphs it kerns, and offsets may point many records at the same bytes:
+// past these counts, a table that fits a small file would stall every line
+// of text (and this check). The fonts the game ships with have 16 lookups or
+// fewer, 2 pair subtables and under 500 covered glyphs.
+constexpr std::uint64_t kMostLookups = 1024;
+constexpr std::uint64_t kMostPairSubtables = 1024;
+constexpr std::uint64_t kMostCoveredGlyphs = 1 << 18;
+
+struct Walk {
+  std::uint64_t pairSubtables = 0;
+  std::uint64_t coveredGlyphs = 0;
+};
+
 // The largest index a coverage table can hand out, -1 when it hands out
 // none (the renderer then skips the subtable), nothing when it is damaged.
 std::optional<std::int64_t> CoverageReach(const FontTableView& coverage) {
@@ -45,11 +59,13 @@ bool ClassDefinitionUsable(const FontTableView& classes) {
   }
 }
 
-bool PairSubtableUsable(const FontTableView& subtable) {
+bool PairSubtableUsable(const FontTableView& subtable, Walk& walk) {
   if (!subtable.Has(0, 4)) return false;
   const std::optional<std::int64_t> coverageReach = CoverageReach(subtable.From(subtable.U16(2)));
   if (!coverageReach) return false;
   if (*coverageReach < 0) return true;
+  walk.coveredGlyphs += static_cast<std::uint64_t>(*coverageReach) + 1;
+  if (walk.coveredGlyphs > kMostCoveredGlyphs) return false;
   const std::uint16_t format = subtable.U16(0);
   if (format != 1 && format != 2) return true;
   if (!subtable.Has(0, 8)) return false;
@@ -93,16 +109,18 @@ bool PairAdjustmentsUsable(const FontTableView& gpos) {
   const FontTableView lookups = gpos.From(gpos.U16(8));
   if (!lookups.Has(0, 2)) return false;
   const std::uint64_t lookupCount = lookups.U16(0);
-  if (!lookups.Has(2, 2 * lookupCount)) return false;
+  if (lookupCount > kMostLookups || !lookups.Has(2, 2 * lookupCount)) return false;
+  Walk walk;
   constexpr std::uint16_t kPairAdjustment = 2;
   for (std::uint64_t i = 0; i < lookupCount; ++i) {
     const FontTableView lookup = lookups.From(lookups.U16(2 + 2 * i));
     if (!lookup.Has(0, 6)) return false;
     if (lookup.U16(0) != kPairAdjustment) continue;
     const std::uint64_t subtables = lookup.U16(4);
-    if (!lookup.Has(6, 2 * subtables)) return false;
+    walk.pairSubtables += subtables;
+    if (walk.pairSubtables > kMostPairSubtables || !lookup.Has(6, 2 * subtables)) return false;
     for (std::uint64_t s = 0; s < subtables; ++s) {
-      if (!PairSubtableUsable(lookup.From(lookup.U16(6 + 2 * s)))) return false;
+      if (!PairSubtableUsable(lookup.From(lookup.U16(6 + 2 * s)), walk)) return false;
     }
   }
   return true;
