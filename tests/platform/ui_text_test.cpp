@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,17 +15,24 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/font.h"
+#include "platform/ui/font_face_check.h"
 #include "platform/ui/glyph_atlas.h"
+#include "platform/ui/glyph_outline_check.h"
 #include "platform/ui/text_layout.h"
 #include "platform/ui/utf8.h"
 #include "support/engine_test.h"
+#include "support/file_bytes.h"
+#include "support/tiny_font.h"
 
 namespace ts {
 namespace {
 
 using testing::EngineTest;
+using testing::FontBytes;
 using ::testing::HasSubstr;
+using testing::Put16;
 using testing::ScratchDir;
+using testing::TinyFont;
 
 const std::filesystem::path kChineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 const std::filesystem::path kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -85,6 +94,10 @@ TEST(GlyphAtlasPacking, FillsPagesThenRefusesUntilCleared) {
   const AtlasSlot first = slots.front();
   EXPECT_EQ(atlas.pages()[0].pixels[static_cast<std::size_t>(first.y) * 64 + first.x], 200);
   EXPECT_FALSE(atlas.Place(80, 10, picture.data()));  // wider than a page
+  // Fits tells a picture that no fresh start would make room for.
+  EXPECT_TRUE(atlas.Fits(62, 62));
+  EXPECT_FALSE(atlas.Fits(63, 10));
+  EXPECT_FALSE(atlas.Fits(0, 10));
 
   const std::uint64_t revision = atlas.pages()[0].revision;
   atlas.Clear();
@@ -159,9 +172,398 @@ TEST_F(FontCatalogue, AMissingOrMalformedCatalogueIsNamed) {
   EXPECT_THAT(LoadError(), HasSubstr("lists no files"));
 }
 
+TEST_F(FontCatalogue, ADamagedCandidateIsNamedAndTheNextOneLoads) {
+  TinyFont damaged;
+  testing::Put32(damaged.tables["cmap"], TinyFont::kSubtableOffset, 0x7FFFFFF0);
+  const FontBytes bytes = damaged.Bytes();
+  WriteFile("damaged.ttf", std::string(bytes.begin(), bytes.end()));
+  const FontBytes good = TinyFont().Bytes();
+  WriteFile("good.ttf", std::string(good.begin(), good.end()));
+  WriteCatalogue(R"({"candidates": ["damaged.ttf", "good.ttf"]})");
+  EXPECT_EQ(Font::FromCatalogue(assets.path()).file(), assets.path() / "good.ttf");
+  WriteCatalogue(R"({"candidates": ["damaged.ttf"]})");
+  EXPECT_THAT(LoadError(), HasSubstr((assets.path() / "damaged.ttf").string() +
+                                     ": character map: subtable lies outside"));
+}
+
 TEST(GameFonts, TheCatalogueOfTheGameLoads) {
   EXPECT_NO_THROW(Font::FromCatalogue(EngineTest::AssetsPath()));
 }
+
+// ---------------------------------------------------------------- damaged font files
+
+FontBytes Damaged(const std::function<void(TinyFont&)>& damage) {
+  TinyFont font;
+  damage(font);
+  return font.Bytes();
+}
+
+FontBytes DamagedFile(const std::function<void(const TinyFont&, FontBytes&)>& damage) {
+  const TinyFont font;
+  FontBytes bytes = font.Bytes();
+  damage(font, bytes);
+  return bytes;
+}
+
+struct DamagedFontCase {
+  const char* name;
+  std::function<FontBytes()> make;
+  const char* refusal;        // the reason given; nullptr when the font loads
+  std::u32string blank = {};  // of "AB", the characters then drawn blank
+
+  friend void PrintTo(const DamagedFontCase& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamagedFonts : public ::testing::TestWithParam<DamagedFontCase> {
+ protected:
+  ScratchDir folder;
+};
+
+TEST_P(DamagedFonts, AreRefusedWithTheirNameOrDrawnWithoutTheDamagedGlyphs) {
+  const DamagedFontCase& damage = GetParam();
+  const std::filesystem::path file = folder.path() / "damaged.ttf";
+  const FontBytes bytes = damage.make();
+  testing::Put(file, std::string(bytes.begin(), bytes.end()));
+  if (damage.refusal != nullptr) {
+    try {
+      Font::FromFile(file);
+      ADD_FAILURE() << "the font loaded";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(file.string() + ": " + damage.refusal));
+    }
+    return;
+  }
+  Font font = Font::FromFile(file);
+  std::size_t pictures = 0;
+  for (const char32_t c : std::u32string(U"AB")) {
+    const bool blank = damage.blank.find(c) != std::u32string::npos;
+    const int glyph = font.GlyphIndex(c);
+    const bool drawn = glyph != 0 && font.Glyph(glyph).hasPicture;
+    EXPECT_EQ(drawn, !blank) << static_cast<char>(c);
+    if (drawn) ++pictures;
+  }
+  TextLayout laid;
+  TextLayouter(font).Layout("AB BA", 30.0f, Vec2(400.0f, 100.0f), TextAlignment::kCenter, laid);
+  EXPECT_EQ(laid.glyphs.size(), 2 * pictures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFonts,
+    ::testing::Values(
+        DamagedFontCase{"Intact", [] { return TinyFont().Bytes(); }, nullptr},
+        DamagedFontCase{"IntactCollection", [] { return TinyFont().CollectionBytes(); }, nullptr},
+        DamagedFontCase{"CollectionFaceOutsideTheFile",
+                        [] {
+                          FontBytes bytes = TinyFont().CollectionBytes();
+                          testing::Put32(bytes, 12, 0x10000);
+                          return bytes;
+                        },
+                        "font table directory is cut off"},
+        DamagedFontCase{"CollectionWithoutFonts",
+                        [] {
+                          FontBytes bytes = TinyFont().CollectionBytes();
+                          testing::Put32(bytes, 8, 0);
+                          return bytes;
+                        },
+                        "font collection without fonts"},
+        DamagedFontCase{"Truncated",
+                        [] {
+                          return DamagedFile([](const TinyFont&, FontBytes& bytes) {
+                            bytes.resize(bytes.size() - 20);
+                          });
+                        },
+                        "font table lies outside the file"},
+        DamagedFontCase{
+            "CutInsideTheDirectory",
+            [] { return DamagedFile([](const TinyFont&, FontBytes& bytes) { bytes.resize(40); }); },
+            "font table directory is cut off"},
+        DamagedFontCase{"TableRecordOutsideTheFile",
+                        [] {
+                          return DamagedFile([](const TinyFont& font, FontBytes& bytes) {
+                            testing::Put32(bytes, font.RecordOf("glyf") + 12, 0x00FFFFFF);
+                          });
+                        },
+                        "font table lies outside the file"},
+        DamagedFontCase{"CharacterMapSubtablePastTheEnd",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            testing::Put32(font.tables["cmap"], TinyFont::kSubtableOffset,
+                                           0x7FFFFFF0);
+                          });
+                        },
+                        "character map: subtable lies outside the table"},
+        DamagedFontCase{"SegmentGlyphArrayPastTheEnd",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["cmap"], TinyFont::kFirstRangeOffset, 0xFFF0);
+                          });
+                        },
+                        "character map: segment map glyph array lies outside the table"},
+        DamagedFontCase{"SegmentSearchReachingPastTheSegments",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["cmap"], TinyFont::kRangeShift, 0xFFFE);
+                          });
+                        },
+                        "character map: segment map search header is not consistent"},
+        DamagedFontCase{"CharacterMapFormatTheRendererCannotRead",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["cmap"], TinyFont::kSubtable, 2);
+                          });
+                        },
+                        "character map: subtable format 2 cannot be read"},
+        DamagedFontCase{
+            "NoUnicodeCharacterMap",
+            [] { return Damaged([](TinyFont& font) { Put16(font.tables["cmap"], 4, 1); }); },
+            "character map: no Unicode subtable"},
+        DamagedFontCase{
+            "LocaEntryPastGlyf",
+            [] { return Damaged([](TinyFont& font) { font.SetLocation(2, 0x100000); }); },
+            "loca entry 2 lies past glyf"},
+        DamagedFontCase{"MoreGlyphsThanMetrics",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["maxp"], TinyFont::kGlyphCount, 500);
+                          });
+                        },
+                        "hmtx table is cut off"},
+        DamagedFontCase{"MoreGlyphsThanLocations",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["maxp"], TinyFont::kGlyphCount, 500);
+                            font.tables["hmtx"].resize(2000);
+                          });
+                        },
+                        "loca table is cut off"},
+        DamagedFontCase{"NoAdvances",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["hhea"], TinyFont::kAdvanceCount, 0);
+                          });
+                        },
+                        "hhea table lists no advances"},
+        DamagedFontCase{"ZeroUnitsPerEm",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["head"], TinyFont::kUnitsPerEm, 0);
+                          });
+                        },
+                        "units per em (0) outside 16 to 16384"},
+        DamagedFontCase{"HugeUnitsPerEm",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["head"], TinyFont::kUnitsPerEm, 0xFFFF);
+                          });
+                        },
+                        "units per em (65535) outside 16 to 16384"},
+        DamagedFontCase{"UnknownLocationFormat",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["head"], TinyFont::kLocationFormat, 2);
+                          });
+                        },
+                        "unknown glyph location format"},
+        DamagedFontCase{"CffOutlines",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            font.tables["CFF "] = font.tables["glyf"];
+                            font.tables.erase("glyf");
+                          });
+                        },
+                        "CFF outlines are not supported"},
+        // Damage inside one glyph: the font loads, that glyph (and any
+        // composite placing it) is drawn blank.
+        DamagedFontCase{"AbsurdContourCount",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["glyf"], TinyFont::kSquare + TinyFont::kContourCount,
+                                  0x7FFF);
+                          });
+                        },
+                        nullptr, U"AB"},
+        DamagedFontCase{"PointCountPastTheGlyph",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["glyf"],
+                                  TinyFont::kSquare + TinyFont::kFirstContourEnd, 0xFFF0);
+                          });
+                        },
+                        nullptr, U"AB"},
+        DamagedFontCase{"LoneContourPointOffTheCurve",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            FontBytes& glyf = font.tables["glyf"];
+                            Put16(glyf, TinyFont::kSquare + TinyFont::kFirstContourEnd, 0);
+                            glyf[TinyFont::kSquare + TinyFont::kSquareFlags] = 0;
+                          });
+                        },
+                        nullptr, U"AB"},
+        DamagedFontCase{"GlyphShorterThanItsHeader",
+                        [] { return Damaged([](TinyFont& font) { font.SetLocation(1, 30); }); },
+                        nullptr, U"AB"},
+        DamagedFontCase{"GlyphEndingBeforeItStarts",
+                        [] { return Damaged([](TinyFont& font) { font.SetLocation(1, 40); }); },
+                        nullptr, U"AB"},
+        DamagedFontCase{"CompositePlacingItself",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["glyf"],
+                                  TinyFont::kComposite + TinyFont::kComponentGlyph, 2);
+                          });
+                        },
+                        nullptr, U"B"},
+        DamagedFontCase{"CompositeMatchingPoints",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["glyf"],
+                                  TinyFont::kComposite + TinyFont::kComponentFlags, 0x0001);
+                          });
+                        },
+                        nullptr, U"B"},
+        DamagedFontCase{"CompositeMovedBeyondSixteenBits",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["glyf"], TinyFont::kComposite + 14, 0x7FFF);
+                          });
+                        },
+                        nullptr, U"B"},
+        DamagedFontCase{"HugeBoundingBox",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            FontBytes& glyf = font.tables["glyf"];
+                            Put16(glyf, TinyFont::kSquare + TinyFont::kBoxXMin,
+                                  static_cast<std::uint16_t>(-32000));
+                            Put16(glyf, TinyFont::kSquare + TinyFont::kBoxYMax, 32000);
+                          });
+                        },
+                        nullptr, U"A"},
+        // 2048 points, all at the origin, in a box of some 150 pixels: each
+        // pixel of the field would be measured against every point.
+        DamagedFontCase{"TooManyPointsForItsPicture",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["head"], TinyFont::kUnitsPerEm, 250);
+                            FontBytes& glyf = font.tables["glyf"];
+                            Put16(glyf, TinyFont::kSquare + TinyFont::kFirstContourEnd, 2047);
+                            for (std::size_t pair = 0; pair < 8; ++pair) {
+                              glyf[TinyFont::kSquareFlags + 2 * pair] = 0x39;  // on, same x, y
+                              glyf[TinyFont::kSquareFlags + 2 * pair + 1] = 255;
+                            }
+                          });
+                        },
+                        nullptr, U"AB"},
+        DamagedFontCase{"CharacterMapNamingGlyphsTheFontLacks",
+                        [] {
+                          return Damaged([](TinyFont& font) {
+                            Put16(font.tables["cmap"], TinyFont::kFirstDelta, 100 - 'A');
+                          });
+                        },
+                        nullptr, U"AB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KerningCase {
+  const char* name;
+  std::function<void(TinyFont&)> damage;
+  float units;  // A then B, in font units
+
+  friend void PrintTo(const KerningCase& kerning, std::ostream* out) { *out << kerning.name; }
+};
+
+class DamagedKerning : public ::testing::TestWithParam<KerningCase> {};
+
+TEST_P(DamagedKerning, TablesReachingOutsideThemselvesAreLeftUnused) {
+  ScratchDir folder;
+  const FontBytes bytes = Damaged(GetParam().damage);
+  testing::Put(folder.path() / "font.ttf", std::string(bytes.begin(), bytes.end()));
+  Font font = Font::FromFile(folder.path() / "font.ttf");
+  const float unitsToPixels = Font::kBasePixels / 1000.0f;
+  EXPECT_NEAR(font.Kerning(font.GlyphIndex(U'A'), font.GlyphIndex(U'B')),
+              GetParam().units * unitsToPixels, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DamagedKerning,
+    ::testing::Values(KerningCase{"PairAdjustments", [](TinyFont&) {}, -200.0f},
+                      KerningCase{"KernAlone", [](TinyFont& font) { font.tables.erase("GPOS"); },
+                                  -100.0f},
+                      KerningCase{"KernPairsOutside",
+                                  [](TinyFont& font) {
+                                    font.tables.erase("GPOS");
+                                    Put16(font.tables["kern"], TinyFont::kPairCount, 1000);
+                                  },
+                                  0.0f},
+                      KerningCase{"PairSetOutsideWithoutKern",
+                                  [](TinyFont& font) {
+                                    font.tables.erase("kern");
+                                    Put16(font.tables["GPOS"], TinyFont::kPairSetCount, 1000);
+                                  },
+                                  0.0f},
+                      // 1100 lookups, all the one pair adjustment: too many to walk for
+                      // every pair of glyphs.
+                      KerningCase{"TooManyLookupsKernKept",
+                                  [](TinyFont& font) {
+                                    constexpr std::size_t kLookups = 1100;
+                                    constexpr std::size_t kList = 10;
+                                    FontBytes& gpos = font.tables["GPOS"];
+                                    // What followed the list of one lookup, moved past the longer
+                                    // list.
+                                    const FontBytes rest(gpos.begin() + kList + 4, gpos.end());
+                                    gpos.resize(kList + 2 + 2 * kLookups);
+                                    Put16(gpos, kList, kLookups);
+                                    for (std::size_t i = 0; i < kLookups; ++i) {
+                                      Put16(gpos, kList + 2 + 2 * i, 2 + 2 * kLookups);
+                                    }
+                                    gpos.insert(gpos.end(), rest.begin(), rest.end());
+                                  },
+                                  -100.0f},
+                      KerningCase{"PairSetOutsideKernKept",
+                                  [](TinyFont& font) {
+                                    Put16(font.tables["GPOS"], TinyFont::kPairSetCount, 1000);
+                                  },
+                                  -100.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamagedFontGlyphs, AnOversizedGlyphIsRasterisedAtMostOnce) {
+  // On an em of 16 units the square is over 2000 pixels wide.
+  ScratchDir folder;
+  const FontBytes bytes =
+      Damaged([](TinyFont& font) { Put16(font.tables["head"], TinyFont::kUnitsPerEm, 16); });
+  testing::Put(folder.path() / "font.ttf", std::string(bytes.begin(), bytes.end()));
+  Font font = Font::FromFile(folder.path() / "font.ttf");
+  const int square = font.GlyphIndex(U'A');
+  const std::uint64_t generation = font.generation();
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_FALSE(font.Glyph(square).hasPicture);
+    EXPECT_GT(font.Glyph(square).advance, 0.0f);
+    font.BeginFrame();
+  }
+  EXPECT_LE(font.rasterisedGlyphs(), 1u);
+  EXPECT_EQ(font.generation(), generation);  // the atlas never started afresh for it
+}
+
+// The checks must pass every glyph of the fonts the game ships with.
+class SystemFontChecks : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(SystemFontChecks, PassEveryGlyphAndTheKerning) {
+  if (!std::filesystem::exists(GetParam())) GTEST_SKIP() << GetParam() << " is not installed";
+  const std::string text = testing::Slurp(GetParam());
+  const FontBytes bytes(text.begin(), text.end());
+  const FontFaceTables face = CheckFontFace(bytes);
+  EXPECT_TRUE(face.gposUsable);
+  int unreadable = 0;
+  for (int glyph = 0; glyph < face.glyphCount; ++glyph) {
+    if (!GlyphOutlinePoints(face, glyph)) ++unreadable;
+  }
+  EXPECT_EQ(unreadable, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, SystemFontChecks, ::testing::Values(kLatinFont, kChineseFont),
+                         [](const auto& info) {
+                           std::string name = info.param.stem().string();
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // ---------------------------------------------------------------- layout
 

@@ -1,6 +1,5 @@
 #include "platform/ui/font.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +7,8 @@
 
 #include "platform/regular_file.h"
 #include "platform/ui/file_bytes.h"
+#include "platform/ui/font_face_check.h"
+#include "platform/ui/glyph_outline_check.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -18,60 +19,41 @@ namespace ts {
 struct Font::Face {
   std::filesystem::path file;
   std::vector<unsigned char> bytes;
+  FontFaceTables tables;  // views into `bytes`, which never moves once read
   stbtt_fontinfo info{};
 };
 
-namespace {
-
-std::uint32_t ReadU32(const std::vector<unsigned char>& bytes, std::size_t at) {
-  return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
-         (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
-}
-
-std::uint16_t ReadU16(const std::vector<unsigned char>& bytes, std::size_t at) {
-  return static_cast<std::uint16_t>((bytes[at] << 8) | bytes[at + 1]);
-}
-
-// stb_truetype trusts the file; a cut-off or foreign file must be refused
-// before it reads past the end. Returns the offset of the first face, or
-// throws with the reason.
-std::size_t FirstFaceOffset(const std::vector<unsigned char>& bytes) {
-  const std::size_t size = bytes.size();
-  if (size < 12) throw std::runtime_error("too short to be a font");
-  std::size_t face = 0;
-  if (std::memcmp(bytes.data(), "ttcf", 4) == 0) {
-    if (size < 16 || ReadU32(bytes, 8) == 0)
-      throw std::runtime_error("font collection without fonts");
-  }
-  const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
-  if (offset < 0) throw std::runtime_error("not a TrueType or OpenType font");
-  face = static_cast<std::size_t>(offset);
-  if (face + 12 > size) throw std::runtime_error("font table directory is cut off");
-  const std::size_t tables = ReadU16(bytes, face + 4);
-  if (face + 12 + tables * 16 > size) throw std::runtime_error("font table directory is cut off");
-  for (std::size_t i = 0; i < tables; ++i) {
-    const std::size_t entry = face + 12 + i * 16;
-    const std::uint64_t start = ReadU32(bytes, entry + 8);
-    const std::uint64_t length = ReadU32(bytes, entry + 12);
-    if (start + length > size) throw std::runtime_error("font table lies outside the file");
-  }
-  return face;
-}
-
-}  // namespace
-
 Font Font::FromFile(const std::filesystem::path& file) {
+  std::vector<unsigned char> bytes;
+  try {
+    bytes = ReadFileBytes(file, file_limits::kFontFile);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(file.string() + ": " + error.what());
+  }
+  return FromBytes(file, std::move(bytes));
+}
+
+Font Font::FromBytes(const std::filesystem::path& file, std::vector<unsigned char> bytes) {
   auto face = std::make_unique<Face>();
   face->file = file;
+  face->bytes = std::move(bytes);
   try {
-    face->bytes = ReadFileBytes(file, file_limits::kFontFile);
-    const std::size_t offset = FirstFaceOffset(face->bytes);
-    if (stbtt_InitFont(&face->info, face->bytes.data(), static_cast<int>(offset)) == 0) {
+    // The renderer keeps offsets in 32-bit ints.
+    if (face->bytes.size() > file_limits::kFontFile) {
+      throw std::runtime_error("too large for a font");
+    }
+    face->tables = CheckFontFace(face->bytes);
+    if (stbtt_InitFont(&face->info, face->bytes.data(),
+                       static_cast<int>(face->tables.faceOffset)) == 0) {
       throw std::runtime_error("its tables cannot be used (no character map or outlines)");
     }
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(file.string() + ": " + error.what());
   }
+  // Kerning tables that did not pass are left unused: the text is set
+  // without kerning rather than refused.
+  if (!face->tables.gposUsable) face->info.gpos = 0;
+  if (!face->tables.kernUsable) face->info.kern = 0;
   return Font(std::move(face));
 }
 
@@ -126,8 +108,10 @@ const std::filesystem::path& Font::file() const {
 
 int Font::GlyphIndex(char32_t codepoint) {
   if (auto it = glyphIndices_.find(codepoint); it != glyphIndices_.end()) return it->second;
-  const int index =
+  int index =
       codepoint > 0x10FFFF ? 0 : stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint));
+  // A character map may name glyphs the font does not have.
+  if (index < 0 || index >= face_->tables.glyphCount) index = 0;
   glyphIndices_.emplace(codepoint, index);
   return index;
 }
@@ -135,14 +119,34 @@ int Font::GlyphIndex(char32_t codepoint) {
 const GlyphPicture& Font::Glyph(int glyphIndex) {
   if (auto it = glyphs_.find(glyphIndex); it != glyphs_.end()) return it->second;
   GlyphPicture glyph;
+  if (glyphIndex < 0 || glyphIndex >= face_->tables.glyphCount) {
+    return glyphs_.emplace(glyphIndex, glyph).first->second;
+  }
   int advance = 0;
   int leftBearing = 0;
   stbtt_GetGlyphHMetrics(&face_->info, glyphIndex, &advance, &leftBearing);
   glyph.advance = static_cast<float>(advance) * scale_;
+  // Kept blank from here on: a damaged outline, or a picture too large to
+  // make or to ever fit the atlas.
+  const std::optional<int> points = GlyphOutlinePoints(face_->tables, glyphIndex);
+  if (!points) return glyphs_.emplace(glyphIndex, glyph).first->second;
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  stbtt_GetGlyphBitmapBox(&face_->info, glyphIndex, scale_, scale_, &x0, &y0, &x1, &y1);
+  const long long boxWidth = static_cast<long long>(x1) - x0 + 2 * kSpreadPixels;
+  const long long boxHeight = static_cast<long long>(y1) - y0 + 2 * kSpreadPixels;
+  if (boxWidth > kMaxGlyphPixels || boxHeight > kMaxGlyphPixels ||
+      boxWidth * boxHeight * *points > kMaxFieldWork ||
+      !atlas_.Fits(static_cast<int>(boxWidth), static_cast<int>(boxHeight))) {
+    return glyphs_.emplace(glyphIndex, glyph).first->second;
+  }
   int width = 0;
   int height = 0;
   int left = 0;
   int top = 0;
+  ++rasterisedGlyphs_;
   unsigned char* field = stbtt_GetGlyphSDF(
       &face_->info, scale_, glyphIndex, kSpreadPixels, static_cast<unsigned char>(kEdgeValue),
       static_cast<float>(kEdgeValue) / static_cast<float>(kSpreadPixels), &width, &height, &left,
@@ -178,7 +182,8 @@ float Font::Kerning(int leftGlyph, int rightGlyph) const {
 void Font::BeginFrame() {
   if (!atlasOverflowed_) return;
   atlas_.Clear();
-  glyphs_.clear();
+  // Blanks (spaces, and glyphs that cannot be drawn) have no picture to lose.
+  std::erase_if(glyphs_, [](const auto& entry) { return entry.second.hasPicture; });
   atlasOverflowed_ = false;
   ++generation_;
 }

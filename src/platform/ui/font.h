@@ -6,6 +6,11 @@
 // picture to any size and keeps the edges crisp by thresholding at
 // `kEdgeValue`. All metrics here are in pixels of that base size: multiply
 // by (font pixels / kBasePixels).
+//
+// A damaged file is refused when loaded (font_face_check.h) or, for a damaged
+// glyph, drawn blank (glyph_outline_check.h); either way nothing outside the
+// file is read. A glyph that cannot be drawn is remembered as blank, so it is
+// never tried again.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +41,14 @@ class Font {
   // spreads outwards.
   static constexpr int kEdgeValue = 128;
   static constexpr int kSpreadPixels = 8;
+  // Largest picture side: a glyph four em wide with its spread. A larger
+  // one (a damaged or absurd bounding box) is drawn blank instead of making
+  // an enormous distance field.
+  static constexpr int kMaxGlyphPixels = 256;
+  // Largest picture area times outline points: making a distance field
+  // measures every pixel against every point. About five times the most
+  // complex glyph of the fonts the game ships with.
+  static constexpr long long kMaxFieldWork = 16ll << 20;
 
   // Reads `<assetsRoot>/Fonts/fonts.json`, {"candidates": [file, ...]}, and
   // loads the first candidate that exists and reads as a font; relative
@@ -44,6 +57,8 @@ class Font {
   static Font FromCatalogue(const std::filesystem::path& assetsRoot);
   // Throws std::runtime_error naming the file and the reason.
   static Font FromFile(const std::filesystem::path& file);
+  // The font in `bytes`, read as if from `file` (named in the errors).
+  static Font FromBytes(const std::filesystem::path& file, std::vector<unsigned char> bytes);
 
   Font(Font&&) noexcept;
   Font& operator=(Font&&) noexcept;
@@ -57,7 +72,8 @@ class Font {
 
   // 0 when the font has no glyph for the code point.
   int GlyphIndex(char32_t codepoint);
-  // Makes the glyph's picture on first use.
+  // Makes the glyph's picture on first use; a damaged or oversized glyph
+  // gets none (it is blank) but keeps its advance.
   const GlyphPicture& Glyph(int glyphIndex);
   float Kerning(int leftGlyph, int rightGlyph) const;
 
@@ -67,6 +83,8 @@ class Font {
   const GlyphAtlas& atlas() const { return atlas_; }
   // Changes whenever earlier glyph pictures stop being valid.
   std::uint64_t generation() const { return generation_; }
+  // How many glyph pictures were made so far.
+  std::uint64_t rasterisedGlyphs() const { return rasterisedGlyphs_; }
 
  private:
   struct Face;
@@ -83,6 +101,7 @@ class Font {
   bool atlasOverflowed_ = false;
   GlyphPicture unplaced_;  // handed out while a glyph waits for room
   std::uint64_t generation_ = 0;
+  std::uint64_t rasterisedGlyphs_ = 0;
 };
 
 }  // namespace ts

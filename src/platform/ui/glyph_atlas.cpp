@@ -26,10 +26,12 @@ void GlyphAtlas::OpenPage() {
   shelfHeight_ = 0;
 }
 
+bool GlyphAtlas::Fits(int width, int height) const {
+  return width > 0 && height > 0 && width <= pageSize_ - 2 * kGap && height <= pageSize_ - 2 * kGap;
+}
+
 std::optional<AtlasSlot> GlyphAtlas::Place(int width, int height, const std::uint8_t* pixels) {
-  if (width <= 0 || height <= 0 || width + 2 * kGap > pageSize_ || height + 2 * kGap > pageSize_) {
-    return std::nullopt;
-  }
+  if (!Fits(width, height)) return std::nullopt;
   if (usedPages_ == 0) OpenPage();
   if (cursorX_ + width + kGap > pageSize_) {
     // Next shelf.

@@ -29,6 +29,9 @@ class GlyphAtlas {
 
   explicit GlyphAtlas(int pageSize = kDefaultPageSize, int maxPages = kDefaultMaxPages);
 
+  // Whether a `width` x `height` picture fits an empty page; one that does
+  // not is refused by Place however often the atlas starts afresh.
+  bool Fits(int width, int height) const;
   // Copies a `width` x `height` picture (rows top down, tightly packed) in.
   std::optional<AtlasSlot> Place(int width, int height, const std::uint8_t* pixels);
   // Empties every page (they stay allocated) and bumps their revisions.
