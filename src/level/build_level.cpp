@@ -65,7 +65,10 @@ Routine BuildLevel::BuildUp(bool isRebuild) {
   const std::shared_ptr<const Template> level = engine().resources().LoadTemplate(path);
   if (isRebuild) {
     Required<PlayerSetting>(controller).StartGuide();
-    engine().Destroy(stage->transform().GetChild(0).gameObject());
+    // After a build that failed there is no level to remove; the next build
+    // must still be able to place one.
+    Transform& levels = stage->transform();
+    if (levels.childCount() > 0) engine().Destroy(levels.GetChild(0).gameObject());
     Required<PlayerController>(controller).Initialized();
     co_await WaitForNextFrame{};
     if (!self) co_return;
