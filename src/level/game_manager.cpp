@@ -69,9 +69,9 @@ void GameManager::SetGame(LevelManager& level) {
     throw LevelFault("level " + std::to_string(levelNum) + " '" + level.gameObject().name() +
                      "' cannot be won: it " + *fault);
   }
-  Trace::Of(engine()).Emit(
-      "level built",
-      {{"level", levelNum}, {"name", level.gameObject().name()}, {"targets", stepCount}});
+  Trace::Of(engine()).Emit("level built", {{"level", levelNum},
+                                           {"name", level.gameObject().name()},
+                                           {"targets", stepCount}});
 }
 
 void GameManager::CheckRemain(GameObject& target, Vec3 position) {
