@@ -10,6 +10,7 @@
 #include "control/player_controller.h"
 #include "level/game_manager.h"
 #include "level/level_data.h"
+#include "level/level_fault.h"
 #include "level/level_manager.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
@@ -47,26 +48,14 @@ bool CheckTemplate(const Template& level, const std::string& where, Faults& faul
     faults.Add(where, "the root has no LevelManager");
     return false;
   }
-  const std::size_t targets = manager->samples.size();
-  if (targets < 1 || targets > 255) {
-    faults.Add(where, "has " + std::to_string(targets) + " targets; 1 to 255 are needed");
+  // The game refuses such a level when it is handed over: no use building it.
+  if (const std::optional<std::string> fault = WhyUnwinnable(*manager)) {
+    faults.Add(where, *fault);
     return false;
   }
-  if (manager->findObjs.size() < targets) {
-    faults.Add(where, std::to_string(targets) + " target pictures but only " +
-                          std::to_string(manager->findObjs.size()) + " target objects");
-    return false;
-  }
-  bool buildable = true;
-  for (std::size_t k = 0; k < targets; ++k) {
+  for (std::size_t k = 0; k < manager->samples.size(); ++k) {
     const GameObject* target = manager->findObjs[k].get();
-    const std::string at = where + ": target " + std::to_string(k);
-    if (target == nullptr) {
-      faults.Add(at, "is not set");
-      buildable = false;
-      continue;
-    }
-    const std::string named = at + " '" + target->path() + "'";
+    const std::string named = where + ": target " + std::to_string(k) + " '" + target->path() + "'";
     if (!target->CompareTag("Marker")) faults.Add(named, "is not tagged \"Marker\"");
     if (target->GetComponent<Collider>() == nullptr) faults.Add(named, "has no collider");
     const auto* outline = target->GetComponent<Outline>();
@@ -76,7 +65,7 @@ bool CheckTemplate(const Template& level, const std::string& where, Faults& faul
       faults.Add(named, "starts with its outline on");
     }
   }
-  return buildable;
+  return true;
 }
 
 // Builds the level through the game and looks for a moment for each target.

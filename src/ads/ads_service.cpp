@@ -22,12 +22,13 @@ const char* NameOf(AdKind kind) {
   return kind == AdKind::kInterstitial ? "interstitial" : "rewardedVideo";
 }
 
-float Setting(const nlohmann::json& ads, const char* name, float fallback, float min, float max) {
+float Setting(const nlohmann::json& ads, const char* name, float fallback, int min, int max) {
   const auto it = ads.find(name);
   if (it == ads.end()) return fallback;
   if (!it->is_number() || it->get<double>() < min || it->get<double>() > max) {
     throw std::invalid_argument(std::string("\"ads\": \"") + name + "\" must be a number from " +
-                                std::to_string(min) + " to " + std::to_string(max));
+                                std::to_string(min) + " to " + std::to_string(max) + ", not " +
+                                it->dump());
   }
   return it->get<float>();
 }
@@ -99,9 +100,14 @@ void AdsService::Emit(const std::string& event, nlohmann::json fields) const {
 void AdsService::InitAds() {
   if (initialized_) return;
   if (!settingsGiven_) {
-    const nlohmann::json document = engine_->resources().ReadJson(kSettingsPath);
-    settings_ = AdsSettings::FromJson(document.is_object() ? document.value("ads", nlohmann::json())
-                                                           : nlohmann::json());
+    const Resources& resources = engine_->resources();
+    const nlohmann::json document = resources.ReadJson(kSettingsPath);
+    const auto ads = document.is_object() ? document.find("ads") : document.end();
+    try {
+      settings_ = AdsSettings::FromJson(ads != document.end() ? *ads : nlohmann::json());
+    } catch (const std::invalid_argument& error) {
+      throw AssetError(resources.FileOf(kSettingsPath).string() + ": " + error.what());
+    }
   }
   LoadConsents();
   initialized_ = true;

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
 #include "control/player_controller.h"
 #include "level/build_level.h"
+#include "level/level_fault.h"
 #include "level/level_manager.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
@@ -55,18 +57,29 @@ void GameManager::Update() {
 
 void GameManager::SetGame(LevelManager& level) {
   currentLevel = &level;
-  stepCount = static_cast<std::uint8_t>(level.samples.size());
+  const std::uint16_t levelNum = Sibling<PlayerSetting>(*this).levelNum;
+  const std::optional<std::string> fault = WhyUnwinnable(level);
+  // A level that cannot be won is set up with nothing to find: the camera,
+  // the light and input still work, so restart and skip take the player on.
+  stepCount = fault ? 0 : static_cast<std::uint8_t>(level.samples.size());
   step->text = "STEP 0/" + std::to_string(stepCount);
-  sample->sprite = level.samples.at(stepIndex);
+  sample->sprite = stepIndex < stepCount ? level.samples[stepIndex] : ImageRef{};
   level.SetLevel(Sibling<PlayerController>(*this));
-  Trace::Of(engine()).Emit("level built", {{"level", Sibling<PlayerSetting>(*this).levelNum},
+  if (fault) {
+    throw LevelFault("level " + std::to_string(levelNum) + " '" + level.gameObject().name() +
+                     "' cannot be won: it " + *fault);
+  }
+  Trace::Of(engine()).Emit("level built", {{"level", levelNum},
                                            {"name", level.gameObject().name()},
                                            {"targets", stepCount}});
 }
 
 void GameManager::CheckRemain(GameObject& target, Vec3 position) {
+  // Between a rebuild's destroy and its hand-over there is no level, and a
+  // level that cannot be won has nothing to find.
+  if (!currentLevel || stepIndex >= stepCount) return;
   LevelManager& level = *currentLevel;
-  if (level.findObjs.at(stepIndex) != &target) return;  // not the target now sought
+  if (level.findObjs[stepIndex] != &target) return;  // not the target now sought
   stepIndex = static_cast<std::uint8_t>(stepIndex + 1);
   step->text = "STEP " + std::to_string(stepIndex) + "/" + std::to_string(stepCount);
   Trace::Of(engine()).Emit("target found", {{"level", Sibling<PlayerSetting>(*this).levelNum},
@@ -78,7 +91,7 @@ void GameManager::CheckRemain(GameObject& target, Vec3 position) {
   if (stepIndex == stepCount) {
     CompleteLevel();
   } else {
-    sample->sprite = level.samples.at(stepIndex);
+    sample->sprite = level.samples[stepIndex];
   }
 }
 

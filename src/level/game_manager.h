@@ -41,6 +41,8 @@ class GameManager final : public Component {
   Ref<LevelManager> currentLevel;
   Ref<AudioManager> AM;
 
+  // Hands the level over and sets it up. A level that cannot be won (see
+  // level_fault.h) is set up with nothing to find, and then LevelFault names it.
   void SetGame(LevelManager& level);
   void CheckRemain(GameObject& target, Vec3 position);
   void FxCorrect(Vec3 position);

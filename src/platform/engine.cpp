@@ -229,6 +229,14 @@ GameObject& Engine::NewObject(std::string name, bool inScene) {
   return made;
 }
 
+GameObject& Engine::NewTemplateChild(std::string name, GameObject& parent) {
+  if (parent.inScene_) throw std::invalid_argument("template objects and scene objects do not mix");
+  GameObject& child = NewObject(std::move(name), false);
+  child.transform_.parent_ = &parent.transform_;
+  parent.transform_.children_.push_back(&child.transform_);
+  return child;
+}
+
 GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
   GameObject& object = NewObject(std::move(name), true);
   if (parent != nullptr) Reparent(object, parent, false);

@@ -168,6 +168,10 @@ class Engine {
   void AddCamera(Camera& camera);
   void RemoveCamera(Camera& camera);
   GameObject& NewObject(std::string name, bool inScene);
+  // A new template object as the last child of `parent`. Unlike Reparent it
+  // checks and keeps nothing (a fresh object can be no ancestor and has no
+  // pose to keep), so that reading a file costs the same at any depth.
+  GameObject& NewTemplateChild(std::string name, GameObject& parent);
   void DeleteTemplateObject(GameObject& object);
 
  private:

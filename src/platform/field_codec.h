@@ -4,7 +4,8 @@
 // FieldCodec<V> exists for bool, integers (range-checked), float, double,
 // std::string, Vec2/Vec3/Vec4 (arrays of numbers), Ref<GameObject> and Ref<T>
 // of a component type (a path to an object, see Template), and std::vector of
-// any of these. A value of the wrong kind or out of range throws FieldError.
+// any of these. A value of the wrong kind or out of range (a float field's
+// too) throws FieldError.
 #pragma once
 
 #include <cmath>
@@ -49,6 +50,16 @@ struct FieldCodec;
 
 namespace detail {
 inline std::string KindOf(const nlohmann::json& value) { return value.type_name(); }
+
+// A number of the file as a float. A double past the float's range would
+// become infinity (and is undefined behaviour to convert), so it is refused.
+inline float FloatFrom(double number) {
+  if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    throw FieldError(nlohmann::json(number).dump() + " is out of range");
+  }
+  return static_cast<float>(number);
+}
+inline float FloatOf(const nlohmann::json& value) { return FloatFrom(value.get<double>()); }
 }  // namespace detail
 
 template <>
@@ -91,7 +102,11 @@ struct FieldCodec<V> {
   static constexpr bool kHasRefs = false;
   static void Read(const nlohmann::json& value, V& out, const LoadContext&) {
     if (!value.is_number()) throw FieldError("expected a number, got " + detail::KindOf(value));
-    out = value.get<V>();
+    if constexpr (std::is_same_v<V, float>) {
+      out = detail::FloatOf(value);
+    } else {
+      out = value.get<V>();  // the parser holds every number as a finite double
+    }
   }
 };
 
@@ -116,7 +131,7 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
       if (!value[static_cast<std::size_t>(i)].is_number()) {
         throw FieldError("expected an array of " + std::to_string(N) + " numbers");
       }
-      out[i] = value[static_cast<std::size_t>(i)].template get<float>();
+      out[i] = detail::FloatOf(value[static_cast<std::size_t>(i)]);
     }
   }
 };

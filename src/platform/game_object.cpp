@@ -10,9 +10,19 @@ GameObject::GameObject(std::string name, bool inScene)
 GameObject::~GameObject() = default;
 
 std::string GameObject::path() const {
-  std::string result = name_;
+  // Filled from the end, so that a deep object's path costs its length and
+  // not its length times its depth.
+  std::size_t length = name_.size();
   for (const Transform* p = transform_.parent_; p != nullptr; p = p->parent_) {
-    result = p->gameObject().name_ + "/" + result;
+    length += p->gameObject().name_.size() + 1;
+  }
+  std::string result(length, '/');
+  std::size_t end = length;
+  for (const Transform* t = &transform_; t != nullptr; t = t->parent_) {
+    const std::string& name = t->gameObject().name_;
+    end -= name.size();
+    result.replace(end, name.size(), name);
+    if (end > 0) --end;  // the slash before it stays
   }
   return result;
 }

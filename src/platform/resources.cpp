@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include "platform/data_json.h"
 #include "platform/engine.h"
 #include "platform/regular_file.h"
 
@@ -30,11 +31,7 @@ nlohmann::json Resources::ReadJson(std::string_view assetPath) const {
   } catch (const FileReadError& error) {
     throw AssetError(error.what());
   }
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw AssetError(file.string() + ": not valid JSON: " + error.what());
-  }
+  return ParseDataJson(text, file.string());
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view assetPath) {

@@ -31,6 +31,7 @@ class Resources {
   const std::filesystem::path& root() const { return root_; }
   // Refuses paths that would leave the assets folder (absolute, "..", empty parts).
   std::filesystem::path FileOf(std::string_view assetPath, std::string_view extension = ".json") const;
+  // The file's JSON, as ParseDataJson reads it (nesting limited).
   nlohmann::json ReadJson(std::string_view assetPath) const;
 
   // A data asset: T provides `static T FromJson(const nlohmann::json&)`, which

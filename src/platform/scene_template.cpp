@@ -3,9 +3,15 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/data_json.h"
 #include "platform/engine.h"
 
 namespace ts {
+
+// A file at the deepest nesting the reader takes must get past the parser:
+// two levels of JSON per object, four for a scene's roots and a component,
+// four more for the deepest field (a timeline's keys).
+static_assert(kDeepestDataJson >= 2 * kDeepestChildren + 8);
 
 Template::Template(Engine& engine, std::string source) : engine_(engine), source_(std::move(source)) {}
 
@@ -20,9 +26,7 @@ GameObject& Template::CreateRoot(std::string name) {
 }
 
 GameObject& Template::CreateChild(GameObject& parent, std::string name) {
-  GameObject& child = engine_.NewObject(std::move(name), false);
-  engine_.Reparent(child, &parent.transform(), false);
-  return child;
+  return engine_.NewTemplateChild(std::move(name), parent);
 }
 
 GameObject& Template::root() const {
@@ -88,27 +92,42 @@ class TemplateContext final : public LoadContext {
 struct PendingFields {
   Component* component;
   const nlohmann::json* entry;
-  std::string objectPath;
 };
+
+// Where an object sits in the file, spelled out only for an error message:
+// spelling it out for every object would cost as much as the file is deep.
+struct Place {
+  GameObject* parent = nullptr;  // null for a root
+  std::size_t index = 0;
+  bool numbered = false;  // the roots of a scene file are numbered
+
+  std::string Describe() const {
+    if (parent == nullptr) return numbered ? "root " + std::to_string(index) : "root";
+    return "object '" + parent->path() + "', child " + std::to_string(index);
+  }
+};
+
+std::string Named(const GameObject& object) { return "object '" + object.path() + "'"; }
 
 class TemplateReader {
  public:
   TemplateReader(Engine& engine, Template& file) : engine_(engine), file_(file) {}
 
-  void ReadObject(const nlohmann::json& entry, GameObject* parent, const std::string& where) {
-    if (!entry.is_object()) Fail(where, "an object must be a JSON object");
+  // `depth`: how many objects this one sits under.
+  void ReadObject(const nlohmann::json& entry, const Place& place, int depth) {
+    if (!entry.is_object()) Fail(place.Describe(), "an object must be a JSON object");
     static const std::set<std::string> kKeys{"name",     "tag",   "active",     "position",
                                               "rotation", "scale", "components", "children"};
     for (const auto& [key, value] : entry.items()) {
-      if (!kKeys.contains(key)) Fail(where, "unknown key '" + key + "'");
+      if (!kKeys.contains(key)) Fail(place.Describe(), "unknown key '" + key + "'");
     }
     auto name = entry.find("name");
     if (name == entry.end() || !name->is_string() || name->get<std::string>().empty()) {
-      Fail(where, "every object needs a \"name\"");
+      Fail(place.Describe(), "every object needs a \"name\"");
     }
-    GameObject& object = parent == nullptr ? file_.CreateRoot(name->get<std::string>())
-                                           : file_.CreateChild(*parent, name->get<std::string>());
-    const std::string path = object.path();
+    GameObject& object = place.parent == nullptr
+                             ? file_.CreateRoot(name->get<std::string>())
+                             : file_.CreateChild(*place.parent, name->get<std::string>());
     const TemplateContext noRefs(file_);
     try {
       if (auto tag = entry.find("tag"); tag != entry.end()) {
@@ -135,17 +154,20 @@ class TemplateReader {
         object.transform().SetLocalScale(v);
       }
     } catch (const FieldError& error) {
-      Fail("object '" + path + "'", error.what());
+      Fail(Named(object), error.what());
     }
     if (auto components = entry.find("components"); components != entry.end()) {
-      if (!components->is_array()) Fail("object '" + path + "'", "\"components\" must be an array");
+      if (!components->is_array()) Fail(Named(object), "\"components\" must be an array");
       for (const auto& component : *components) ReadComponent(component, object);
     }
     if (auto children = entry.find("children"); children != entry.end()) {
-      if (!children->is_array()) Fail("object '" + path + "'", "\"children\" must be an array");
+      if (!children->is_array()) Fail(Named(object), "\"children\" must be an array");
+      if (!children->empty() && depth >= kDeepestChildren) {
+        Fail(Named(object),
+             "children nested more than " + std::to_string(kDeepestChildren) + " levels deep");
+      }
       for (std::size_t i = 0; i < children->size(); ++i) {
-        ReadObject((*children)[i], &object,
-                   "object '" + path + "', child " + std::to_string(i));
+        ReadObject((*children)[i], Place{&object, i, false}, depth + 1);
       }
     }
   }
@@ -155,15 +177,15 @@ class TemplateReader {
     const TemplateContext context(file_);
     for (const PendingFields& pending : pending_) {
       const ComponentType& type = pending.component->type();
+      const auto where = [&] { return Named(pending.component->gameObject()) + ", " + type.name; };
       for (const auto& [key, value] : pending.entry->items()) {
         if (key == "type" || key == "enabled") continue;
-        const std::string where = "object '" + pending.objectPath + "', " + type.name;
         const FieldInfo* field = type.FindField(key);
-        if (field == nullptr) Fail(where, "unknown field '" + key + "'");
+        if (field == nullptr) Fail(where(), "unknown field '" + key + "'");
         try {
           field->read(*pending.component, value, context);
         } catch (const std::exception& error) {
-          Fail(where + " field '" + key + "'", error.what());
+          Fail(where() + " field '" + key + "'", error.what());
         }
       }
     }
@@ -171,23 +193,26 @@ class TemplateReader {
 
  private:
   void ReadComponent(const nlohmann::json& entry, GameObject& object) {
-    const std::string where = "object '" + object.path() + "'";
-    if (!entry.is_object()) Fail(where, "a component must be a JSON object");
+    if (!entry.is_object()) Fail(Named(object), "a component must be a JSON object");
     auto typeName = entry.find("type");
     if (typeName == entry.end() || !typeName->is_string()) {
-      Fail(where, "every component needs a \"type\"");
+      Fail(Named(object), "every component needs a \"type\"");
     }
     const ComponentType* type = engine_.registry().Find(typeName->get<std::string>());
-    if (type == nullptr) Fail(where, "unknown component type '" + typeName->get<std::string>() + "'");
-    if (type->create == nullptr) Fail(where, type->name + " cannot be made from a file");
+    if (type == nullptr) {
+      Fail(Named(object), "unknown component type '" + typeName->get<std::string>() + "'");
+    }
+    if (type->create == nullptr) Fail(Named(object), type->name + " cannot be made from a file");
     std::unique_ptr<Component> component = type->create();
     Component& made = *component;
     if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
-      if (!enabled->is_boolean()) Fail(where + ", " + type->name, "\"enabled\" must be true or false");
+      if (!enabled->is_boolean()) {
+        Fail(Named(object) + ", " + type->name, "\"enabled\" must be true or false");
+      }
       made.SetEnabled(enabled->get<bool>());
     }
     engine_.Attach(object, std::move(component), *type);
-    pending_.push_back({&made, &entry, object.path()});
+    pending_.push_back({&made, &entry});
   }
 
   [[noreturn]] void Fail(const std::string& where, const std::string& reason) const {
@@ -212,10 +237,10 @@ std::unique_ptr<Template> ReadTemplate(Engine& engine, const nlohmann::json& doc
       throw AssetError(file->source() + ": a scene file is {\"roots\": [object, ...]}");
     }
     for (std::size_t i = 0; i < roots.size(); ++i) {
-      reader.ReadObject(roots[i], nullptr, "root " + std::to_string(i));
+      reader.ReadObject(roots[i], Place{nullptr, i, true}, 0);
     }
   } else {
-    reader.ReadObject(document, nullptr, "root");
+    reader.ReadObject(document, Place{}, 0);
   }
   reader.ReadFields();
   return file;

@@ -11,6 +11,10 @@
 // where only "name" is required. Fields that refer to objects give a path: in a
 // one-object file "." is the root and "Deck/Mast" a descendant of it; in a scene
 // file the first name is a root's ("Canvas/TimeSlider").
+//
+// Objects nest at most kDeepestChildren levels below a root. The game's own
+// files go four levels down; far deeper nesting is damage, and would only make
+// the reader, Instantiate and Destroy recurse as deep.
 #pragma once
 
 #include <memory>
@@ -24,6 +28,8 @@ namespace ts {
 
 class Engine;
 class GameObject;
+
+inline constexpr int kDeepestChildren = 64;
 
 class Template {
  public:
@@ -51,7 +57,9 @@ class Template {
 };
 
 // Builds a template from a parsed file; throws AssetError naming `source`, the
-// object and the reason for anything it cannot read.
+// object and the reason for anything it cannot read, nesting past
+// kDeepestChildren included. Takes time in proportion to the file's size,
+// however deep it nests.
 std::unique_ptr<Template> ReadTemplate(Engine& engine, const nlohmann::json& document,
                                        std::string source);
 

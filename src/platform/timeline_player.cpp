@@ -137,7 +137,7 @@ std::vector<TimelineKey> ReadKeys(const nlohmann::json& keys, TrackProperty prop
       TimelineKey key;
       key.time = n[0];
       for (std::size_t c = 1; c < count; ++c) {
-        key.value[static_cast<int>(c - 1)] = static_cast<float>(n[c]);
+        key.value[static_cast<int>(c - 1)] = detail::FloatFrom(n[c]);
       }
       if (!read.empty() && key.time < read.back().time) {
         throw FieldError("keys must be in time order (" + nlohmann::json(key.time).dump() +

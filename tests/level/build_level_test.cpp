@@ -115,6 +115,25 @@ TEST(BuildLevel, AMissingTemplateStopsTheBuildWithItsPath) {
   EXPECT_EQ(game.session().game().currentLevel->gameObject().name(), "Harbour");
 }
 
+// A first level that cannot be read leaves the stage empty: skipping it
+// must still build the next one.
+TEST(BuildLevel, AFailedFirstBuildLeavesNoLevelAndTheNextBuildStillWorks) {
+  GameFixture game(ThreeLevels());
+  std::ofstream(game.engine().resources().FileOf("Level/Harbour")) << R"({"name": "Harbour",)";
+  game.Start();
+  game.Step(2);
+  ASSERT_EQ(game.errors.size(), 1u);
+  EXPECT_THAT(game.errors[0], ::testing::HasSubstr("Harbour.json: not valid JSON"));
+  EXPECT_TRUE(LevelsOnStage(game).empty());
+
+  game.session().game().LevelSkip();
+  game.Step(2);
+  EXPECT_THAT(LevelsOnStage(game), ::testing::ElementsAre("Farm"));
+  ASSERT_NE(game.session().game().currentLevel, nullptr);
+  EXPECT_EQ(game.session().game().step->text, "STEP 0/2");
+  EXPECT_EQ(game.errors.size(), 1u) << game.errors.back();
+}
+
 TEST(BuildLevel, ADamagedCatalogueIsReportedWithItsPathAndReason) {
   GameFixture game(ThreeLevels());
   std::ofstream(game.engine().resources().FileOf("LevelData/LevelDataA"))

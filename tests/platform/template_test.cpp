@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/timeline_player.h"
 #include "support/engine_test.h"
 
 namespace ts {
@@ -41,7 +42,10 @@ class Sign final : public Component {
 
 class TemplateFiles : public EngineTest {
  protected:
-  TemplateFiles() { engine->registry().Register<Sign>(); }
+  TemplateFiles() {
+    engine->registry().Register<Sign>();
+    engine->registry().Register<TimelinePlayer>();
+  }
 
   std::unique_ptr<Template> Read(const std::string& text) {
     return ReadTemplate(*engine, nlohmann::json::parse(text), "test.json");
@@ -92,7 +96,7 @@ TEST_F(TemplateFiles, InstantiatedCopyPointsIntoItselfAndLeavesTheTemplateAlone)
   auto* sign = copy.GetComponent<Sign>();
   EXPECT_EQ(sign->target.get(), &copy.transform().GetChild(0).GetChild(0).gameObject());
   EXPECT_EQ(sign->others[0], &copy);
-  EXPECT_EQ(sign->others[2], &outside);  // not part of the copy: kept
+  EXPECT_EQ(sign->others[2], &outside);                // not part of the copy: kept
   EXPECT_EQ(copy.transform().position(), Vec3(0.0f));  // placed in world space
   EXPECT_EQ(copy.transform().parent(), &stage.transform());
   EXPECT_NE(sign->target, level->root().GetComponent<Sign>()->target);
@@ -141,8 +145,49 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"name": "A", "components": [{"type": "Sign", "viewer": "."}]})",
                 "object '.' has no Camera"},
         BadFile{"BadChild", R"({"name": "A", "children": [{"name": "B", "position": [1]}]})",
-                "object 'A/B': expected an array of 3 numbers"}),
+                "object 'A/B': expected an array of 3 numbers"},
+        // Past the float's range a number would read as infinity.
+        BadFile{"FloatOutOfRange",
+                R"({"name": "A", "components": [{"type": "Sign", "size": 1e39}]})",
+                "object 'A', Sign field 'size': 1e+39 is out of range"},
+        BadFile{"PositionOutOfRange",
+                R"({"name": "A", "children": [{"name": "B", "position": [0, -4e38, 0]}]})",
+                "object 'A/B': -4e+38 is out of range"},
+        BadFile{"TimelineKeyOutOfRange", R"({"name": "A", "components": [{"type": "TimelinePlayer",
+                  "tracks": [{"target": ".", "property": "scale", "keys": [[0, 1, 1e39, 1]]}]}]})",
+                "TimelinePlayer field 'tracks': entry 0: key 0: 1e+39 is out of range"}),
     [](const auto& info) { return info.param.name; });
+
+// A chain of objects `below` levels under a root named "Top", each named "A".
+std::string Chain(int below) {
+  std::string text = R"({"name": "Top", "children": [)";
+  for (int i = 1; i < below; ++i) text += R"({"name": "A", "children": [)";
+  if (below > 0) text += R"({"name": "A"})";
+  for (int i = 1; i < below; ++i) text += "]}";
+  return text + "]}";
+}
+
+std::string PathOfChain(int below) {
+  std::string path = ".";
+  for (int i = 0; i < below; ++i) path += i == 0 ? "A" : "/A";
+  return below == 0 ? path : path.substr(1);
+}
+
+TEST_F(TemplateFiles, NestingIsReadToTheDeepestLevelAndRefusedOneBelowIt) {
+  const auto deepest = Read(Chain(kDeepestChildren));
+  ASSERT_NE(deepest->Find(PathOfChain(kDeepestChildren)), nullptr);
+  EXPECT_EQ(deepest->Find(PathOfChain(kDeepestChildren))->path(),
+            "Top/" + PathOfChain(kDeepestChildren));
+
+  try {
+    Read(Chain(kDeepestChildren + 1));
+    FAIL() << "expected an AssetError";
+  } catch (const AssetError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("test.json: object 'Top/" + PathOfChain(kDeepestChildren) +
+                                        "': children nested more than 64 levels deep"));
+  }
+  EXPECT_EQ(engine->objectCount(), static_cast<std::size_t>(kDeepestChildren + 1));  // `deepest`
+}
 
 class AssetFolder : public EngineTest {
  protected:
@@ -189,6 +234,7 @@ class AssetFaults : public AssetFolder, public ::testing::WithParamInterface<Ass
 TEST_P(AssetFaults, NameThePathAndTheReason) {
   Write("Level/Broken.json", R"({"name": "Broken",)");
   Write("LevelData/Wrong.json", R"({"list": []})");
+  Write("LevelData/Overflow.json", R"({"names": [], "weight": 1e400})");
   const AssetFault& c = GetParam();
   try {
     if (std::string(c.path).starts_with("LevelData")) {
@@ -204,12 +250,33 @@ TEST_P(AssetFaults, NameThePathAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AssetFaults,
-    ::testing::Values(AssetFault{"Missing", "Level/Nowhere", "Nowhere.json: cannot open: No such file"},
-                      AssetFault{"NotJson", "Level/Broken", "Broken.json: not valid JSON"},
-                      AssetFault{"WrongContent", "LevelData/Wrong", "Wrong.json: "},
-                      AssetFault{"LeavesTheFolder", "../../etc/passwd", "is not an asset path"},
-                      AssetFault{"Absolute", "/etc/passwd", "is not an asset path"}),
+    ::testing::Values(
+        AssetFault{"Missing", "Level/Nowhere", "Nowhere.json: cannot open: No such file"},
+        AssetFault{"NumberOverflow", "LevelData/Overflow",
+                   "Overflow.json: unreadable JSON value: "
+                   "[json.exception.out_of_range.406] number overflow parsing '1e400'"},
+        AssetFault{"NotJson", "Level/Broken", "Broken.json: not valid JSON"},
+        AssetFault{"WrongContent", "LevelData/Wrong", "Wrong.json: "},
+        AssetFault{"LeavesTheFolder", "../../etc/passwd", "is not an asset path"},
+        AssetFault{"Absolute", "/etc/passwd", "is not an asset path"}),
     [](const auto& info) { return info.param.name; });
+
+// Nesting this deep once overflowed the stack of the reader (and, in other
+// hands, of the parser): it must be refused while it is parsed.
+TEST_F(AssetFolder, AFileNestedFarTooDeepIsRefusedWithItsName) {
+  constexpr int kLevels = 200'000;
+  std::string text;
+  for (int i = 0; i < kLevels; ++i) text += R"({"name":"A","children":[)";
+  for (int i = 0; i < kLevels; ++i) text += "]}";
+  Write("Level/Deep.json", text);
+  try {
+    resources.LoadTemplate("Level/Deep");
+    FAIL() << "expected an AssetError";
+  } catch (const AssetError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("Deep.json: nested too deeply: more than 136 levels"));
+  }
+  EXPECT_EQ(engine->objectCount(), 0u);
+}
 
 }  // namespace
 }  // namespace ts

@@ -168,7 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "object 'B' has no Receiver"},
         BadBinding{"NoOperation", R"({"target": "Receiver", "component": "Receiver", "operation": "Jump"})",
                    "Receiver has no operation 'Jump'"},
-        BadBinding{"NotABinding", R"("Receiver.Pressed")", "a binding is"}),
+        BadBinding{"NotABinding", R"("Receiver.Pressed")", "a binding is"},
+        // Arguments are 32-bit numbers: wider ones would arrive changed.
+        BadBinding{"WholeArgumentOutOfRange",
+                   R"({"target": "Receiver", "component": "Receiver", "operation": "Pressed",
+                       "argument": 3000000000})",
+                   "Button field 'onClick': 3000000000 is out of range"},
+        BadBinding{"ArgumentOutOfRange",
+                   R"({"target": "Receiver", "component": "Receiver", "operation": "Pressed",
+                       "argument": 1e39})",
+                   "Button field 'onClick': 1e+39 is out of range"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -125,6 +125,15 @@ GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile
   });
 }
 
+void GameFixture::EditLevel(
+    const std::string& name,
+    const std::function<void(nlohmann::json& file, nlohmann::json& manager)>& edit) {
+  const auto path = assets_.path() / "Level" / (name + ".json");
+  json level = json::parse(std::ifstream(path));
+  edit(level, level["components"][0]);
+  WriteFile(path, level.dump(2));
+}
+
 void GameFixture::Press(Vec2 point) {
   session_->headless().QueueInput(InputFrame{point, true, {}, 0.0f, {}});
   Step();

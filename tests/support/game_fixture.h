@@ -9,10 +9,13 @@
 //   game.Tap(game.ScreenPointOf("Gull"));
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_session.h"
 #include "platform/math.h"
@@ -53,6 +56,10 @@ class GameFixture {
   void Start() { session_->Start(); }
   void Step(int frames = 1) { session_->Step(frames); }
   GameSession& session() { return *session_; }
+  // Rewrites the file of a level the fixture wrote, before Start, for tests
+  // of damaged content. `edit` gets the whole file and the LevelManager's entry.
+  void EditLevel(const std::string& name,
+                 const std::function<void(nlohmann::json& file, nlohmann::json& manager)>& edit);
   Engine& engine() { return session_->engine(); }
 
   // Input through the headless backend, one frame each.

@@ -45,9 +45,11 @@ void FieldCodec<UiEvent>::Read(const nlohmann::json& value, UiEvent& out,
       if (argument->is_boolean()) {
         binding.argument = argument->get<bool>();
       } else if (argument->is_number_integer()) {
-        binding.argument = argument->get<std::int32_t>();
+        std::int32_t whole = 0;
+        FieldCodec<std::int32_t>::Read(*argument, whole, context);
+        binding.argument = whole;
       } else if (argument->is_number()) {
-        binding.argument = argument->get<float>();
+        binding.argument = detail::FloatOf(*argument);
       } else if (argument->is_string()) {
         binding.argument = argument->get<std::string>();
       } else {
