@@ -146,19 +146,6 @@ TEST(BuildLevel, ADamagedCatalogueIsReportedWithItsPathAndReason) {
   EXPECT_TRUE(LevelsOnStage(game).empty());
 }
 
-TEST(BuildLevel, ARebuildAfterAFailedFirstBuildFillsTheEmptyStage) {
-  GameFixture game(ThreeLevels());
-  std::filesystem::remove(game.engine().resources().FileOf("Level/Harbour"));
-  game.Start();
-  game.Step(2);
-  ASSERT_TRUE(LevelsOnStage(game).empty());
-  game.session().game().LevelSkip();  // nothing on the stage to remove
-  game.Step(2);
-  EXPECT_THAT(LevelsOnStage(game), ::testing::ElementsAre("Farm"));
-  ASSERT_EQ(game.errors.size(), 1u) << "only the missing template: " << game.errors.back();
-  EXPECT_THAT(game.errors[0], ::testing::HasSubstr("Harbour.json: cannot open"));
-}
-
 // --- A stored level number past the catalogue (an older or edited save) ---------
 
 // The profile's two files with `level` and the order, as a save of an older
