@@ -9,6 +9,7 @@
 #include "control/player_controller.h"
 #include "level/build_level.h"
 #include "level/level_manager.h"
+#include "level/marker_manager.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/outline.h"
@@ -65,6 +66,9 @@ void GameManager::SetGame(LevelManager& level) {
 }
 
 void GameManager::CheckRemain(GameObject& target, Vec3 position) {
+  // Between a rebuild and the new level's hand-over there is no level to judge
+  // against (the old one is gone): a tap then finds nothing.
+  if (currentLevel == nullptr) return;
   LevelManager& level = *currentLevel;
   if (level.findObjs.at(stepIndex) != &target) return;  // not the target now sought
   stepIndex = static_cast<std::uint8_t>(stepIndex + 1);
@@ -74,6 +78,7 @@ void GameManager::CheckRemain(GameObject& target, Vec3 position) {
                                             {"object", target.path()}});
   FxCorrect(position);
   Sibling<Outline>(target).SetEnabled(true);  // marks the target as found
+  if (auto* marker = target.GetComponent<MarkerManager>()) marker->isFound = true;
   Sibling<Collider>(target).SetEnabled(false);  // later taps pass through it
   if (stepIndex == stepCount) {
     CompleteLevel();
@@ -109,9 +114,9 @@ void GameManager::CompleteLevel() {
   const auto completedLevel = profile.levelNum;
   profile.SaveLevel();
   ShowResult(true);
-  Trace::Of(engine()).Emit("level completed", {{"level", completedLevel},
-                                               {"record", record->text},
-                                               {"stars", starsShown}});
+  Trace::Of(engine()).Emit(
+      "level completed",
+      {{"level", completedLevel}, {"record", record->text}, {"stars", starsShown}});
 }
 
 void GameManager::ShowResult(bool show) {

@@ -1,16 +1,18 @@
 // Finding targets in order, completing a level, and the record, stars and
 // result panel of a completion.
+#include "level/game_manager.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ads/ads_manager.h"
 #include "audio/audio_manager.h"
 #include "control/player_controller.h"
-#include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "platform/collider.h"
 #include "platform/outline.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/slider.h"
 #include "profile/player_setting.h"
 #include "support/game_fixture.h"
 
@@ -68,7 +70,7 @@ TEST_F(FindInOrder, TheLastFindCompletesTheLevel) {
   EXPECT_FALSE(game.session().controller().isControl);
   EXPECT_EQ(m.step->text, "STEP 3/3");
   EXPECT_EQ(m.sample->sprite.path, "Images/Levels/Harbour/Target2");  // not moved on
-  EXPECT_THAT(audio().played, ElementsAre(-1, -1, -1, 3));  // find, then completion
+  EXPECT_THAT(audio().played, ElementsAre(-1, -1, -1, 3));            // find, then completion
   EXPECT_EQ(game.session().profile().levelNum, 1);
   EXPECT_EQ(m.gameObject().GetComponent<AdsManager>()->interstitialOffers, 1);
   EXPECT_TRUE(m.result->activeSelf());
@@ -91,6 +93,23 @@ TEST_F(FindInOrder, TheLastFindCompletesTheLevel) {
   game.Step(80);
   EXPECT_TRUE(group->interactable);
   EXPECT_FALSE(m.result->activeSelf());
+}
+
+TEST_F(FindInOrder, ATapBeforeTheRebuiltLevelIsHandedOverFindsNothing) {
+  const Vec2 gull = game.ScreenPointOf("Gull");  // the same place in the rebuilt level
+  manager().LevelRestart();
+  game.Step();  // the new level exists; it is handed over at the end of the next frame
+  ASSERT_EQ(manager().currentLevel, nullptr);
+  game.Press(gull);  // the tick runs before the hand-over
+  game.Release(gull);
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+  EXPECT_EQ(manager().stepIndex, 0);
+  EXPECT_EQ(manager().step->text, "STEP 0/3");
+  EXPECT_FALSE(game.TargetObject("Gull").GetComponent<Outline>()->enabled());
+  EXPECT_TRUE(manager().isPlaying);
+
+  game.Tap(gull);  // the handed-over level plays as usual
+  EXPECT_EQ(manager().step->text, "STEP 1/3");
 }
 
 TEST_F(FindInOrder, ResultPanelFadesOnGameTimeAndOpensOnRealTime) {
@@ -127,6 +146,33 @@ TEST_F(FindInOrder, SkipDuringPlaySavesAndBuildsTheNextLevel) {
   game.Step(2);
   EXPECT_EQ(manager().currentLevel->gameObject().name(), "Farm");
   EXPECT_EQ(manager().step->text, "STEP 0/1");
+}
+
+TEST(FoundMarks, AFoundTargetShowsItsOutlineWheneverTheTimelineShowsIt) {
+  auto shell = Target("Shell", {-3, 0, 0});
+  shell.activeSpan = std::make_pair(4.0, 6.0);
+  auto crab = Target("Crab", {3, 0, 0});
+  crab.activeSpan = std::make_pair(4.0, 6.0);
+  GameFixture game({Sketch("Beach", {shell, crab})});
+  game.Start();
+  game.Step(2);  // the slider at 0.5: 5 s, both show
+  game.Tap(game.ScreenPointOf("Shell"));
+  GameObject& found = game.TargetObject("Shell");
+  GameObject& sought = game.TargetObject("Crab");
+  sought.GetComponent<Outline>()->SetEnabled(true);  // a highlight on a target not found yet
+  Slider& slider = game.session().timeSlider();
+
+  slider.SetValue(0.9f);  // 9 s: both hidden
+  game.Step(2);
+  ASSERT_FALSE(found.activeSelf());
+  slider.SetValue(0.5f);  // 5 s: both shown again
+  game.Step(2);
+  ASSERT_TRUE(found.activeSelf());
+  EXPECT_TRUE(found.GetComponent<Outline>()->enabled());
+  EXPECT_FALSE(found.GetComponent<Collider>()->enabled());
+  EXPECT_FALSE(sought.GetComponent<Outline>()->enabled());  // went with its object
+  EXPECT_TRUE(sought.GetComponent<Collider>()->enabled());
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 
 struct RecordCase {
@@ -169,8 +215,10 @@ TEST_P(Stars, SlowCompletionsHideStars) {
 
 // The press frame adds 1/60 s before the tick runs.
 INSTANTIATE_TEST_SUITE_P(Cases, Stars,
-                         ::testing::Values(StarCase{59.98f, true, true}, StarCase{60.5f, true, false},
-                                           StarCase{119.98f, true, false}, StarCase{120.5f, false, false}),
+                         ::testing::Values(StarCase{59.98f, true, true},
+                                           StarCase{60.5f, true, false},
+                                           StarCase{119.98f, true, false},
+                                           StarCase{120.5f, false, false}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
