@@ -1,13 +1,15 @@
 // The player's gestures: tap to pick, drag to pan, pinch to zoom, and the
 // time popup over the slider.
+#include "control/player_controller.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "control/player_controller.h"
 #include "level/game_manager.h"
 #include "platform/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_draw_list.h"
 #include "support/game_fixture.h"
 
 namespace ts {
@@ -83,17 +85,21 @@ TEST_F(Gestures, SliderChangesSayPastOrFutureAtMostEveryTenthOfASecond) {
 TEST_F(Gestures, PinchChangesTheViewByRateWithinItsLimits) {
   Camera& camera = *controller().mainCam;
   controller().view = 8.0f;  // zoomed in, so that the wider view has room
-  Touches({Touch{0, Vec2(300, 900), TouchPhase::kBegan}, Touch{1, Vec2(600, 900), TouchPhase::kBegan}});
+  Touches(
+      {Touch{0, Vec2(300, 900), TouchPhase::kBegan}, Touch{1, Vec2(600, 900), TouchPhase::kBegan}});
   EXPECT_EQ(controller().pinchStartDist, 300.0f);
-  Touches({Touch{0, Vec2(325, 900), TouchPhase::kMoved}, Touch{1, Vec2(575, 900), TouchPhase::kMoved}});
+  Touches(
+      {Touch{0, Vec2(325, 900), TouchPhase::kMoved}, Touch{1, Vec2(575, 900), TouchPhase::kMoved}});
   // 1/60 s × (300 − 250) / 100 × 4
   EXPECT_FLOAT_EQ(controller().view, 8.0f + (1.0f / 60.0f) * 0.5f * 4.0f);
   EXPECT_EQ(camera.orthographicSize, controller().view);
   const float view = controller().view;
-  Touches({Touch{0, Vec2(330, 900), TouchPhase::kMoved}, Touch{1, Vec2(575, 900), TouchPhase::kStationary}});
+  Touches({Touch{0, Vec2(330, 900), TouchPhase::kMoved},
+           Touch{1, Vec2(575, 900), TouchPhase::kStationary}});
   EXPECT_EQ(controller().view, view);  // a resting finger does not zoom
   for (int i = 0; i < 600; ++i) {
-    Touches({Touch{0, Vec2(100, 900), TouchPhase::kMoved}, Touch{1, Vec2(110, 900), TouchPhase::kMoved}});
+    Touches({Touch{0, Vec2(100, 900), TouchPhase::kMoved},
+             Touch{1, Vec2(110, 900), TouchPhase::kMoved}});
   }
   EXPECT_EQ(controller().view, controller().viewMax);  // clamped to the widest view
 }
@@ -114,8 +120,10 @@ TEST_F(Gestures, BeforeAnyLevelSetupPanIsUnlimitedAndPinchKeepsTheView) {
   c.view = c.viewMin = c.viewMax = c.multi = 0.0f;
   Camera& camera = *c.mainCam;
   const float size = camera.orthographicSize;
-  Touches({Touch{0, Vec2(300, 900), TouchPhase::kBegan}, Touch{1, Vec2(600, 900), TouchPhase::kBegan}});
-  Touches({Touch{0, Vec2(310, 900), TouchPhase::kMoved}, Touch{1, Vec2(590, 900), TouchPhase::kMoved}});
+  Touches(
+      {Touch{0, Vec2(300, 900), TouchPhase::kBegan}, Touch{1, Vec2(600, 900), TouchPhase::kBegan}});
+  Touches(
+      {Touch{0, Vec2(310, 900), TouchPhase::kMoved}, Touch{1, Vec2(590, 900), TouchPhase::kMoved}});
   EXPECT_EQ(camera.orthographicSize, size);
   game.Press(Vec2(540, 1400));
   game.Press(Vec2(940, 1400));
@@ -129,6 +137,43 @@ TEST_F(Gestures, TapsThatMissReachNothing) {
   EXPECT_EQ(game.session().game().stepIndex, 0);
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
+
+struct HandleCase {
+  const char* name;
+  float value;
+  Vec2 onHandle;  // where on the drawn handle, as fractions of its width and height
+};
+
+class SliderHandle : public Gestures, public ::testing::WithParamInterface<HandleCase> {};
+
+TEST_P(SliderHandle, TheWholeHandleTakesThePointerAndNeverPans) {
+  controller().view = controller().viewMax / 2;  // room to pan, so that a pan would show
+  Slider& slider = *controller().slider;
+  slider.SetValue(GetParam().value);
+  game.Step();
+  const Rect track = slider.gameObject().GetComponent<RectTransform>()->screenRect();
+  const Rect handle = SliderPartsFor(track, GetParam().value).handleBorder;  // as drawn
+  const Vec2 press = handle.min + GetParam().onHandle * handle.size();
+  ASSERT_FALSE(track.Contains(press));
+  Transform& camera = controller().cam->transform();
+  const Vec3 before = camera.localPosition();
+
+  game.Press(press);
+  EXPECT_TRUE(controller().isSliding);
+  game.Press(SliderPoint(0.5f));  // dragged to the middle
+  EXPECT_EQ(slider.value(), 0.5f);
+  EXPECT_EQ(camera.localPosition(), before);
+  game.Release(SliderPoint(0.5f));
+  EXPECT_FALSE(controller().isSliding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SliderHandle,
+                         ::testing::Values(HandleCase{"PastTheStart", 0.0f, Vec2(0.2f, 0.5f)},
+                                           HandleCase{"PastTheEnd", 1.0f, Vec2(0.8f, 0.5f)},
+                                           HandleCase{"AboveTheTrackAtTheEnd", 1.0f,
+                                                      Vec2(0.8f, 0.97f)},
+                                           HandleCase{"BelowTheTrack", 0.3f, Vec2(0.5f, 0.03f)}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Gestures, RebuildResetsThePopupAndTheSlider) {
   game.Press(SliderPoint(0.9f));

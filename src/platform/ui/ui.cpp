@@ -32,9 +32,9 @@ Canvas* CanvasOf(const GameObject& object) {
 namespace {
 
 struct Placement {
-  Rect rect;              // canvas units, unscaled
-  Vec2 scale{1.0f};       // accumulated local scale
-  Vec2 origin{0.0f};      // the point scales are taken around (parent's pivot chain)
+  Rect rect;          // canvas units, unscaled
+  Vec2 scale{1.0f};   // accumulated local scale
+  Vec2 origin{0.0f};  // the point scales are taken around (parent's pivot chain)
 };
 
 Rect ParentRect(const GameObject& object) {
@@ -47,8 +47,8 @@ Rect ParentRect(const GameObject& object) {
   const Canvas* canvas = CanvasOf(object);
   const ScreenSize screen = object.engine().screenSize();
   const float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
-  return Rect{Vec2(0.0f), Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) /
-                              scale};
+  return Rect{Vec2(0.0f),
+              Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / scale};
 }
 
 }  // namespace
@@ -115,13 +115,19 @@ bool Selectable::IsInteractable() const {
   return interactable && isActiveAndEnabled() && GroupsAllowInteraction(gameObject());
 }
 
+bool Selectable::HitsAt(Vec2 screenPoint) const {
+  const auto* rect = gameObject().GetComponent<RectTransform>();
+  return rect != nullptr && rect->screenRect().Contains(screenPoint);
+}
+
 void Button::OnPointerUp(Vec2, bool stillOver) {
   if (stillOver && IsInteractable()) onClick.Invoke();
 }
 
 void Slider::SetValue(float value) {
   if (std::isnan(value)) return;
-  const float clamped = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  const float clamped =
+      std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
   if (clamped == value_) return;
   value_ = clamped;
   onValueChanged.Invoke(value_);
@@ -132,8 +138,28 @@ float Slider::ValueAt(Vec2 pointer) const {
   if (rect == nullptr) return value_;
   const Rect area = rect->screenRect();
   const float width = area.size().x;
-  const float fraction = width > 0.0f ? std::clamp((pointer.x - area.min.x) / width, 0.0f, 1.0f) : 0.0f;
+  const float fraction =
+      width > 0.0f ? std::clamp((pointer.x - area.min.x) / width, 0.0f, 1.0f) : 0.0f;
   return minValue + fraction * (maxValue - minValue);
+}
+
+Rect Slider::HandleOver(Rect track, float fraction) {
+  const Vec2 size = track.size();
+  const Vec2 centre(track.min.x + std::clamp(fraction, 0.0f, 1.0f) * size.x, track.center().y);
+  // A knob a little taller than the track, so the finger finds it.
+  const Vec2 half(size.y * 0.3f, size.y * 0.575f);
+  return Rect{centre - half, centre + half};
+}
+
+bool Slider::HitsAt(Vec2 screenPoint) const {
+  const auto* rect = gameObject().GetComponent<RectTransform>();
+  if (rect == nullptr) return false;
+  const Rect track = rect->screenRect();
+  if (track.Contains(screenPoint)) return true;
+  // At either end half the handle lies past the track; the player presses it all.
+  const float range = maxValue - minValue;
+  const float fraction = range != 0.0f ? (value_ - minValue) / range : 0.0f;
+  return HandleOver(track, std::isfinite(fraction) ? fraction : 0.0f).Contains(screenPoint);
 }
 
 void Slider::OnPointerDown(Vec2 pointer) {
@@ -141,9 +167,13 @@ void Slider::OnPointerDown(Vec2 pointer) {
   if (alive()) SetValue(ValueAt(pointer));
 }
 
-void Slider::OnDrag(Vec2 pointer) { SetValue(ValueAt(pointer)); }
+void Slider::OnDrag(Vec2 pointer) {
+  SetValue(ValueAt(pointer));
+}
 
-void Slider::OnPointerUp(Vec2, bool) { onPointerUp.Invoke(value_); }
+void Slider::OnPointerUp(Vec2, bool) {
+  onPointerUp.Invoke(value_);
+}
 
 // ---------------------------------------------------------------- events
 
@@ -176,7 +206,10 @@ void CollectHits(GameObject& object, Vec2 point, GameObject*& topmost) {
       }
       return object.GetComponent<Selectable>() != nullptr;
     }();
-    if (takesRaycasts && GroupsBlockRaycasts(object) && rect->screenRect().Contains(point)) {
+    const auto* control = object.GetComponent<Selectable>();
+    const bool over =
+        control != nullptr ? control->HitsAt(point) : rect->screenRect().Contains(point);
+    if (takesRaycasts && GroupsBlockRaycasts(object) && over) {
       topmost = &object;
     }
   }
@@ -196,8 +229,9 @@ GameObject* EventSystem::HitTest(Vec2 point) const {
       canvases.push_back(canvas);
     }
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   GameObject* topmost = nullptr;
   for (Canvas* canvas : canvases) CollectHits(canvas->gameObject(), point, topmost);
   return topmost;
@@ -225,8 +259,7 @@ void EventSystem::Process() {
   }
   if (input.GetMouseButtonUp(0)) {
     if (Selectable* control = pressed_.get()) {
-      const auto* rect = control->gameObject().GetComponent<RectTransform>();
-      const bool over = rect != nullptr && rect->screenRect().Contains(pointer);
+      const bool over = control->HitsAt(pointer);
       engine_->Guarded(*control, "release", [&] { control->OnPointerUp(pointer, over); });
     }
     pressed_ = nullptr;
