@@ -22,7 +22,7 @@ class LevelManager final : public Component {
   std::vector<ImageRef> samples;          // target pictures, in finding order
   std::vector<Ref<GameObject>> findObjs;  // the targets, same order
   bool isOrtho = true;
-  float camView = 15.0f;  // orthographic half-height, or vertical field of view
+  float camView = 15.0f;  // orthographic half-height or vertical field of view, on a 9:16 screen
   Vec3 camPos{0.0f};
   Vec3 camRot{0.0f};
   Vec3 lightRot{50.0f, -30.0f, 0.0f};
