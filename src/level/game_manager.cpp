@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ads/ads_manager.h"
+#include "ads/ads_service.h"
 #include "audio/audio_manager.h"
 #include "control/player_controller.h"
 #include "level/build_level.h"
@@ -51,7 +52,22 @@ std::string GameManager::FormatRecord(float seconds) {
 }
 
 void GameManager::Update() {
-  if (isPlaying) elapsedTime += engine().time().deltaTime();
+  // A rebuild's old level is gone at once and the new one counts from its
+  // hand-over; the game's time stands still while the game is halted.
+  if (isPlaying && currentLevel != nullptr && !isPlayCovered()) {
+    elapsedTime += engine().time().deltaTime();
+  }
+}
+
+bool GameManager::isPlayCovered() const {
+  if (AdsService::Of(engine()).showing()) return true;
+  for (const Ref<GameObject>& cover : covers) {
+    // An accepted terms panel or a finished guide is destroyed: it covers nothing.
+    if (const GameObject* panel = cover.get(); panel != nullptr && panel->activeInHierarchy()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void GameManager::SetGame(LevelManager& level) {

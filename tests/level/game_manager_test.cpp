@@ -2,15 +2,20 @@
 // result panel of a completion.
 #include "level/game_manager.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ads/ads_manager.h"
+#include "ads/ads_overlay.h"
+#include "ads/ads_service.h"
 #include "audio/audio_manager.h"
 #include "control/player_controller.h"
 #include "level/level_manager.h"
 #include "platform/collider.h"
 #include "platform/outline.h"
+#include "platform/ui/active_switch.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/slider.h"
 #include "profile/player_setting.h"
@@ -135,6 +140,8 @@ TEST_F(FindInOrder, PlayingTimeMakesTheRecordAndTheStars) {
   m.LevelRestart();  // every star shows again for the next result
   for (const auto& star : m.stars) EXPECT_TRUE(star->activeSelf());
   EXPECT_EQ(m.elapsedTime, 0.0f);
+  game.Step(2);  // rebuilt and handed over: no level to play meanwhile
+  EXPECT_EQ(m.elapsedTime, 0.0f);
   game.Step(60);
   EXPECT_NEAR(m.elapsedTime, 1.0f, 1e-4f);  // game time while in play
 }
@@ -174,6 +181,78 @@ TEST(FoundMarks, AFoundTargetShowsItsOutlineWheneverTheTimelineShowsIt) {
   EXPECT_TRUE(sought.GetComponent<Collider>()->enabled());
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
+
+struct CoverCase {
+  const char* name;
+  GameFixture::Profile profile;
+  std::function<void(GameFixture&)> cover;    // then 70 s pass
+  std::function<void(GameFixture&)> uncover;  // then 5 s of play and the find
+  const char* record;
+};
+
+class PlayCovered : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(PlayCovered, TimeUnderAPanelOrAnAdvertisementIsNotRecorded) {
+  GameFixture game({Sketch("One", {Target("Only", {0, 0, 0})})}, GetParam().profile);
+  game.Start();
+  game.Step(2);
+  GetParam().cover(game);
+  for (int second = 0; second < 70; ++second) game.session().StepSeconds(1.0f);
+  GetParam().uncover(game);
+  game.Step(300);
+  game.Tap(game.ScreenPointOf("Only"));
+  GameManager& m = game.session().game();
+  ASSERT_FALSE(m.isPlaying) << "not completed";
+  EXPECT_EQ(m.record->text, GetParam().record);
+  EXPECT_EQ(m.stars[1]->activeSelf(), m.elapsedTime <= 60.0f);
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+PlayerSetting& Profile(GameFixture& game) {
+  return game.session().profile();
+}
+void Nothing(GameFixture&) {}
+// As MENU and CLOSE do.
+void SettingsScreen(GameFixture& game, bool shown) {
+  Transform& canvas = game.engine().Find("Canvas")->transform();
+  for (int i = 0; i < canvas.childCount(); ++i) {
+    GameObject& panel = canvas.GetChild(i).gameObject();
+    if (panel.name() != "Settings") continue;
+    ActiveSwitch& screen = *panel.GetComponent<ActiveSwitch>();
+    shown ? screen.Show() : screen.Hide();
+    return;
+  }
+  FAIL() << "the game scene has no settings screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayCovered,
+    ::testing::Values(
+        CoverCase{"NothingCovers", GameFixture::Profile::kReturningPlayer, Nothing, Nothing,
+                  "01:15"},
+        CoverCase{"TermsShown", GameFixture::Profile::kNewPlayer,
+                  [](GameFixture& game) { Profile(game).EndGuide(); },  // the terms alone
+                  [](GameFixture& game) { Profile(game).CloseTerms(); }, "00:05"},
+        // The guide covers play until it has faded out, a second after its tap.
+        CoverCase{"GuideStepShown", GameFixture::Profile::kNewPlayer,
+                  [](GameFixture& game) { Profile(game).CloseTerms(); },
+                  [](GameFixture& game) { Profile(game).EndGuide(); }, "00:04"},
+        CoverCase{"SettingsOpen", GameFixture::Profile::kReturningPlayer,
+                  [](GameFixture& game) { SettingsScreen(game, true); },
+                  [](GameFixture& game) { SettingsScreen(game, false); }, "00:05"},
+        // The video loads in its first 3 s, which count; it shows until closed.
+        CoverCase{"AdvertisementShowing", GameFixture::Profile::kReturningPlayer,
+                  [](GameFixture& game) {
+                    AdsService::Of(game.engine()).ForceFill(AdsFill::kFull);
+                    game.Step(180);
+                    game.session().game().gameObject().GetComponent<AdsManager>()->RewardAd(0);
+                    ASSERT_TRUE(AdsService::Of(game.engine()).showing());
+                  },
+                  [](GameFixture& game) {
+                    game.engine().Find("Ads")->GetComponent<AdsOverlay>()->CloseRewarded();
+                  },
+                  "00:08"}),
+    [](const auto& info) { return info.param.name; });
 
 struct RecordCase {
   float seconds;
