@@ -13,6 +13,7 @@
 
 namespace ts {
 
+class Camera;
 class PlayerController;
 
 class LevelManager final : public Component {
@@ -29,6 +30,9 @@ class LevelManager final : public Component {
 
   // Projection, camera rig, light and the controller's zoom range; input on.
   void SetLevel(PlayerController& controller);
+  // A screen turned or resized during the level so that the level's width no
+  // longer fits as it did: the view is fitted again, at its widest.
+  void LateUpdate() override;
 
   static void Reflect(TypeBuilder<LevelManager>& type) {
     type.Field("samples", &LevelManager::samples)
@@ -39,6 +43,16 @@ class LevelManager final : public Component {
         .Field("camRot", &LevelManager::camRot)
         .Field("lightRot", &LevelManager::lightRot);
   }
+
+ private:
+  float FittedView() const;
+  // The projection at the fitted view, the camera back in the middle of its rig.
+  void ApplyView(Camera& cam);
+  // The controller zoomed out to the fitted view, and its pan range.
+  void SetZoomRange(const Camera& cam, PlayerController& controller) const;
+
+  Ref<PlayerController> controller_;  // the one SetLevel gave
+  float fittedView_ = 0.0f;           // the view ApplyView last gave the camera
 };
 
 }  // namespace ts
