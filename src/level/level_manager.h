@@ -1,6 +1,9 @@
 // LevelManager: the root component of every level template. It holds the
 // level's targets in the order they must be found, and sets up the camera
-// rig, the light and the player's zoom range when the level starts.
+// rig, the light and the player's zoom range when the level starts. The view
+// is framed for a 9:16 screen: on a narrower one (and again whenever the
+// screen turns or is resized) the main camera's CameraAdjuster3D widens it so
+// that the level's width stays in view.
 #pragma once
 
 #include <vector>
