@@ -259,7 +259,8 @@ void EventSystem::Process() {
   }
   if (input.GetMouseButtonUp(0)) {
     if (Selectable* control = pressed_.get()) {
-      const bool over = control->HitsAt(pointer);
+      const auto* rect = control->gameObject().GetComponent<RectTransform>();
+      const bool over = rect != nullptr && rect->screenRect().Contains(pointer);
       engine_->Guarded(*control, "release", [&] { control->OnPointerUp(pointer, over); });
     }
     pressed_ = nullptr;
