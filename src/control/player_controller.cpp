@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "control/view_extent.h"
 #include "frame/ordered_update.h"
 #include "level/game_manager.h"
 #include "platform/engine.h"
@@ -95,12 +96,21 @@ void PlayerController::ApplyZoom() {
   } else if (view < viewMin) {
     view = viewMin;
   }
-  if (view != 0.0f) mainCam->orthographicSize = view;
+  if (view != 0.0f) {
+    // The level setup chose the projection; the zoom works on whichever it is.
+    if (mainCam->orthographic) {
+      mainCam->orthographicSize = view;
+    } else {
+      mainCam->fieldOfView = view;
+    }
+  }
   ClampPan();
 }
 
 void PlayerController::ClampPan() {
-  const float r = viewMax / view;
+  // How many times wider the widest view shows the scene than the view now.
+  const bool orthographic = mainCam->orthographic;
+  const float r = ViewHalfHeight(viewMax, orthographic) / ViewHalfHeight(view, orthographic);
   panMin = multi * (1.0f - r);
   panMax = multi * (r - 1.0f);
   Transform& moved = cam->transform();

@@ -27,7 +27,7 @@ class PlayerController final : public Component {
 
   bool isControl = true;
   Vec3 pressPos{0.0f};
-  Ref<Camera> mainCam;
+  Ref<Camera> mainCam;  // zoomed, and the tap rays go through it
   Ref<GameObject> cam;  // the transform that panning moves
   Ref<GameObject> msg;  // the time popup; its local scale x shows (1) or hides (0) it
   RaycastHit hitInfo{};
@@ -42,6 +42,8 @@ class PlayerController final : public Component {
   float moveY = 0.0f;
   float panMin = 0.0f;
   float panMax = 0.0f;
+  // The zoom: mainCam's orthographic size, or its field of view when the level
+  // is perspective. The pan limits go with the width the view shows.
   float view = 0.0f;
   float viewMin = 0.0f;
   float viewMax = 0.0f;

@@ -6,11 +6,13 @@
 #include <stdexcept>
 
 #include "ads/ads_manager.h"
+#include "ads/ads_service.h"
 #include "audio/audio_manager.h"
 #include "control/player_controller.h"
 #include "level/build_level.h"
 #include "level/level_fault.h"
 #include "level/level_manager.h"
+#include "level/marker_manager.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/outline.h"
@@ -52,7 +54,22 @@ std::string GameManager::FormatRecord(float seconds) {
 }
 
 void GameManager::Update() {
-  if (isPlaying) elapsedTime += engine().time().deltaTime();
+  // A rebuild's old level is gone at once and the new one counts from its
+  // hand-over; the game's time stands still while the game is halted.
+  if (isPlaying && currentLevel != nullptr && !isPlayCovered()) {
+    elapsedTime += engine().time().deltaTime();
+  }
+}
+
+bool GameManager::isPlayCovered() const {
+  if (AdsService::Of(engine()).showing()) return true;
+  for (const Ref<GameObject>& cover : covers) {
+    // An accepted terms panel or a finished guide is destroyed: it covers nothing.
+    if (const GameObject* panel = cover.get(); panel != nullptr && panel->activeInHierarchy()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void GameManager::SetGame(LevelManager& level) {
@@ -87,6 +104,7 @@ void GameManager::CheckRemain(GameObject& target, Vec3 position) {
                                             {"object", target.path()}});
   FxCorrect(position);
   Sibling<Outline>(target).SetEnabled(true);  // marks the target as found
+  if (auto* marker = target.GetComponent<MarkerManager>()) marker->isFound = true;
   Sibling<Collider>(target).SetEnabled(false);  // later taps pass through it
   if (stepIndex == stepCount) {
     CompleteLevel();
@@ -122,9 +140,9 @@ void GameManager::CompleteLevel() {
   const auto completedLevel = profile.levelNum;
   profile.SaveLevel();
   ShowResult(true);
-  Trace::Of(engine()).Emit("level completed", {{"level", completedLevel},
-                                               {"record", record->text},
-                                               {"stars", starsShown}});
+  Trace::Of(engine()).Emit(
+      "level completed",
+      {{"level", completedLevel}, {"record", record->text}, {"stars", starsShown}});
 }
 
 void GameManager::ShowResult(bool show) {

@@ -40,6 +40,9 @@ class GameManager final : public Component {
   Ref<Image> sample;
   Ref<LevelManager> currentLevel;
   Ref<AudioManager> AM;
+  // Panels that take the screen from play while they are shown (the terms,
+  // the guide, the settings screen): the record does not count that time.
+  std::vector<Ref<GameObject>> covers;
 
   // Hands the level over and sets it up. A level that cannot be won (see
   // level_fault.h) is set up with nothing to find, and then LevelFault names it.
@@ -49,8 +52,11 @@ class GameManager final : public Component {
   void LevelSkip();
   void LevelRestart();
 
-  // The time the player has spent on the level counts while it is in play.
+  // The record counts the time in which the player can play the level: after
+  // its hand-over, before its completion, while nothing covers it.
   void Update() override;
+  // True while one of `covers` is shown or an advertisement is.
+  bool isPlayCovered() const;
 
   // "mm:ss" of a time in seconds, rounded to the nearest whole second.
   static std::string FormatRecord(float seconds);
@@ -66,6 +72,7 @@ class GameManager final : public Component {
         .Field("check", &GameManager::check)
         .Field("sample", &GameManager::sample)
         .Field("AM", &GameManager::AM)
+        .Field("covers", &GameManager::covers)
         .Operation("LevelSkip", &GameManager::LevelSkip)
         .Operation("LevelRestart", &GameManager::LevelRestart);
   }

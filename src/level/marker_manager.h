@@ -1,5 +1,7 @@
 // MarkerManager: on a target, turns its outline off when the target's object
-// is switched off (a found target that the timeline hides loses its outline).
+// is switched off, so a highlight on a target not yet found does not outlast
+// its object. A found target keeps its outline, so that it still shows as
+// found whenever the timeline shows it again.
 // MatchNumber: a number an object carries for scene content; nothing reads it.
 #pragma once
 
@@ -15,7 +17,10 @@ class MarkerManager final : public Component {
  public:
   static constexpr std::string_view kTypeName = "MarkerManager";
 
+  bool isFound = false;  // set when the player finds the target
+
   void OnDisable() override {
+    if (isFound) return;
     if (auto* outline = gameObject().GetComponent<Outline>(); outline && outline->enabled()) {
       outline->SetEnabled(false);
     }

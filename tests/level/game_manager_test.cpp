@@ -1,16 +1,23 @@
 // Finding targets in order, completing a level, and the record, stars and
 // result panel of a completion.
+#include "level/game_manager.h"
+
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ads/ads_manager.h"
+#include "ads/ads_overlay.h"
+#include "ads/ads_service.h"
 #include "audio/audio_manager.h"
 #include "control/player_controller.h"
-#include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "platform/collider.h"
 #include "platform/outline.h"
+#include "platform/ui/active_switch.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/slider.h"
 #include "profile/player_setting.h"
 #include "support/game_fixture.h"
 
@@ -68,7 +75,7 @@ TEST_F(FindInOrder, TheLastFindCompletesTheLevel) {
   EXPECT_FALSE(game.session().controller().isControl);
   EXPECT_EQ(m.step->text, "STEP 3/3");
   EXPECT_EQ(m.sample->sprite.path, "Images/Levels/Harbour/Target2");  // not moved on
-  EXPECT_THAT(audio().played, ElementsAre(-1, -1, -1, 3));  // find, then completion
+  EXPECT_THAT(audio().played, ElementsAre(-1, -1, -1, 3));            // find, then completion
   EXPECT_EQ(game.session().profile().levelNum, 1);
   EXPECT_EQ(m.gameObject().GetComponent<AdsManager>()->interstitialOffers, 1);
   EXPECT_TRUE(m.result->activeSelf());
@@ -91,6 +98,23 @@ TEST_F(FindInOrder, TheLastFindCompletesTheLevel) {
   game.Step(80);
   EXPECT_TRUE(group->interactable);
   EXPECT_FALSE(m.result->activeSelf());
+}
+
+TEST_F(FindInOrder, ATapBeforeTheRebuiltLevelIsHandedOverFindsNothing) {
+  const Vec2 gull = game.ScreenPointOf("Gull");  // the same place in the rebuilt level
+  manager().LevelRestart();
+  game.Step();  // the new level exists; it is handed over at the end of the next frame
+  ASSERT_EQ(manager().currentLevel, nullptr);
+  game.Press(gull);  // the tick runs before the hand-over
+  game.Release(gull);
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+  EXPECT_EQ(manager().stepIndex, 0);
+  EXPECT_EQ(manager().step->text, "STEP 0/3");
+  EXPECT_FALSE(game.TargetObject("Gull").GetComponent<Outline>()->enabled());
+  EXPECT_TRUE(manager().isPlaying);
+
+  game.Tap(gull);  // the handed-over level plays as usual
+  EXPECT_EQ(manager().step->text, "STEP 1/3");
 }
 
 TEST_F(FindInOrder, ResultPanelFadesOnGameTimeAndOpensOnRealTime) {
@@ -116,6 +140,8 @@ TEST_F(FindInOrder, PlayingTimeMakesTheRecordAndTheStars) {
   m.LevelRestart();  // every star shows again for the next result
   for (const auto& star : m.stars) EXPECT_TRUE(star->activeSelf());
   EXPECT_EQ(m.elapsedTime, 0.0f);
+  game.Step(2);  // rebuilt and handed over: no level to play meanwhile
+  EXPECT_EQ(m.elapsedTime, 0.0f);
   game.Step(60);
   EXPECT_NEAR(m.elapsedTime, 1.0f, 1e-4f);  // game time while in play
 }
@@ -128,6 +154,105 @@ TEST_F(FindInOrder, SkipDuringPlaySavesAndBuildsTheNextLevel) {
   EXPECT_EQ(manager().currentLevel->gameObject().name(), "Farm");
   EXPECT_EQ(manager().step->text, "STEP 0/1");
 }
+
+TEST(FoundMarks, AFoundTargetShowsItsOutlineWheneverTheTimelineShowsIt) {
+  auto shell = Target("Shell", {-3, 0, 0});
+  shell.activeSpan = std::make_pair(4.0, 6.0);
+  auto crab = Target("Crab", {3, 0, 0});
+  crab.activeSpan = std::make_pair(4.0, 6.0);
+  GameFixture game({Sketch("Beach", {shell, crab})});
+  game.Start();
+  game.Step(2);  // the slider at 0.5: 5 s, both show
+  game.Tap(game.ScreenPointOf("Shell"));
+  GameObject& found = game.TargetObject("Shell");
+  GameObject& sought = game.TargetObject("Crab");
+  sought.GetComponent<Outline>()->SetEnabled(true);  // a highlight on a target not found yet
+  Slider& slider = game.session().timeSlider();
+
+  slider.SetValue(0.9f);  // 9 s: both hidden
+  game.Step(2);
+  ASSERT_FALSE(found.activeSelf());
+  slider.SetValue(0.5f);  // 5 s: both shown again
+  game.Step(2);
+  ASSERT_TRUE(found.activeSelf());
+  EXPECT_TRUE(found.GetComponent<Outline>()->enabled());
+  EXPECT_FALSE(found.GetComponent<Collider>()->enabled());
+  EXPECT_FALSE(sought.GetComponent<Outline>()->enabled());  // went with its object
+  EXPECT_TRUE(sought.GetComponent<Collider>()->enabled());
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+struct CoverCase {
+  const char* name;
+  GameFixture::Profile profile;
+  std::function<void(GameFixture&)> cover;    // then 70 s pass
+  std::function<void(GameFixture&)> uncover;  // then 5 s of play and the find
+  const char* record;
+};
+
+class PlayCovered : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(PlayCovered, TimeUnderAPanelOrAnAdvertisementIsNotRecorded) {
+  GameFixture game({Sketch("One", {Target("Only", {0, 0, 0})})}, GetParam().profile);
+  game.Start();
+  game.Step(2);
+  GetParam().cover(game);
+  for (int second = 0; second < 70; ++second) game.session().StepSeconds(1.0f);
+  GetParam().uncover(game);
+  game.Step(300);
+  game.Tap(game.ScreenPointOf("Only"));
+  GameManager& m = game.session().game();
+  ASSERT_FALSE(m.isPlaying) << "not completed";
+  EXPECT_EQ(m.record->text, GetParam().record);
+  EXPECT_EQ(m.stars[1]->activeSelf(), m.elapsedTime <= 60.0f);
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+PlayerSetting& Profile(GameFixture& game) {
+  return game.session().profile();
+}
+void Nothing(GameFixture&) {}
+// As MENU and CLOSE do.
+void SettingsScreen(GameFixture& game, bool shown) {
+  Transform& canvas = game.engine().Find("Canvas")->transform();
+  for (int i = 0; i < canvas.childCount(); ++i) {
+    GameObject& panel = canvas.GetChild(i).gameObject();
+    if (panel.name() != "Settings") continue;
+    ActiveSwitch& screen = *panel.GetComponent<ActiveSwitch>();
+    shown ? screen.Show() : screen.Hide();
+    return;
+  }
+  FAIL() << "the game scene has no settings screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayCovered,
+    ::testing::Values(
+        CoverCase{"NothingCovers", GameFixture::Profile::kReturningPlayer, Nothing, Nothing,
+                  "01:15"},
+        CoverCase{"TermsShown", GameFixture::Profile::kNewPlayer,
+                  [](GameFixture& game) { Profile(game).EndGuide(); },  // the terms alone
+                  [](GameFixture& game) { Profile(game).CloseTerms(); }, "00:05"},
+        // The guide covers play until it has faded out, a second after its tap.
+        CoverCase{"GuideStepShown", GameFixture::Profile::kNewPlayer,
+                  [](GameFixture& game) { Profile(game).CloseTerms(); },
+                  [](GameFixture& game) { Profile(game).EndGuide(); }, "00:04"},
+        CoverCase{"SettingsOpen", GameFixture::Profile::kReturningPlayer,
+                  [](GameFixture& game) { SettingsScreen(game, true); },
+                  [](GameFixture& game) { SettingsScreen(game, false); }, "00:05"},
+        // The video loads in its first 3 s, which count; it shows until closed.
+        CoverCase{"AdvertisementShowing", GameFixture::Profile::kReturningPlayer,
+                  [](GameFixture& game) {
+                    AdsService::Of(game.engine()).ForceFill(AdsFill::kFull);
+                    game.Step(180);
+                    game.session().game().gameObject().GetComponent<AdsManager>()->RewardAd(0);
+                    ASSERT_TRUE(AdsService::Of(game.engine()).showing());
+                  },
+                  [](GameFixture& game) {
+                    game.engine().Find("Ads")->GetComponent<AdsOverlay>()->CloseRewarded();
+                  },
+                  "00:08"}),
+    [](const auto& info) { return info.param.name; });
 
 struct RecordCase {
   float seconds;
@@ -169,8 +294,10 @@ TEST_P(Stars, SlowCompletionsHideStars) {
 
 // The press frame adds 1/60 s before the tick runs.
 INSTANTIATE_TEST_SUITE_P(Cases, Stars,
-                         ::testing::Values(StarCase{59.98f, true, true}, StarCase{60.5f, true, false},
-                                           StarCase{119.98f, true, false}, StarCase{120.5f, false, false}),
+                         ::testing::Values(StarCase{59.98f, true, true},
+                                           StarCase{60.5f, true, false},
+                                           StarCase{119.98f, true, false},
+                                           StarCase{120.5f, false, false}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

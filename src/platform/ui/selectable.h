@@ -15,6 +15,8 @@ class Selectable : public Component {
   // True when the player may use it now: active, enabled, interactable and
   // not locked by a canvas group.
   bool IsInteractable() const;
+  // Whether a screen point is on the control: by default its RectTransform's area.
+  virtual bool HitsAt(Vec2 screenPoint) const;
 
   // Called by the event system.
   virtual void OnPointerDown(Vec2 /*pointer*/) {}

@@ -1,9 +1,11 @@
 // Slider: a value between minValue and maxValue that the player drags left
 // and right. Pressing on it moves the value under the pointer, dragging
 // follows the pointer; onPointerDown and onPointerUp tell when the player
-// takes and lets go of it.
+// takes and lets go of it. The handle stands out past the track's ends and
+// above and below it, and all of it takes the pointer.
 #pragma once
 
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 
 namespace ts {
@@ -21,6 +23,11 @@ class Slider final : public Selectable {
   void SetValue(float value);
   // The value the pointer's x position stands for.
   float ValueAt(Vec2 pointer) const;
+
+  // The handle, border included, over a track at a fraction (0 to 1) of it.
+  static Rect HandleOver(Rect track, float fraction);
+  // The track or the handle at the current value, on the screen.
+  bool HitsAt(Vec2 screenPoint) const override;
 
   UiEvent onValueChanged;
   UiEvent onPointerDown;

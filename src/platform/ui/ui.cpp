@@ -115,6 +115,11 @@ bool Selectable::IsInteractable() const {
   return interactable && isActiveAndEnabled() && GroupsAllowInteraction(gameObject());
 }
 
+bool Selectable::HitsAt(Vec2 screenPoint) const {
+  const auto* rect = gameObject().GetComponent<RectTransform>();
+  return rect != nullptr && rect->screenRect().Contains(screenPoint);
+}
+
 void Button::OnPointerUp(Vec2, bool stillOver) {
   if (stillOver && IsInteractable()) onClick.Invoke();
 }
@@ -136,6 +141,25 @@ float Slider::ValueAt(Vec2 pointer) const {
   const float fraction =
       width > 0.0f ? std::clamp((pointer.x - area.min.x) / width, 0.0f, 1.0f) : 0.0f;
   return minValue + fraction * (maxValue - minValue);
+}
+
+Rect Slider::HandleOver(Rect track, float fraction) {
+  const Vec2 size = track.size();
+  const Vec2 centre(track.min.x + std::clamp(fraction, 0.0f, 1.0f) * size.x, track.center().y);
+  // A knob a little taller than the track, so the finger finds it.
+  const Vec2 half(size.y * 0.3f, size.y * 0.575f);
+  return Rect{centre - half, centre + half};
+}
+
+bool Slider::HitsAt(Vec2 screenPoint) const {
+  const auto* rect = gameObject().GetComponent<RectTransform>();
+  if (rect == nullptr) return false;
+  const Rect track = rect->screenRect();
+  if (track.Contains(screenPoint)) return true;
+  // At either end half the handle lies past the track; the player presses it all.
+  const float range = maxValue - minValue;
+  const float fraction = range != 0.0f ? (value_ - minValue) / range : 0.0f;
+  return HandleOver(track, std::isfinite(fraction) ? fraction : 0.0f).Contains(screenPoint);
 }
 
 void Slider::OnPointerDown(Vec2 pointer) {
@@ -182,7 +206,10 @@ void CollectHits(GameObject& object, Vec2 point, GameObject*& topmost) {
       }
       return object.GetComponent<Selectable>() != nullptr;
     }();
-    if (takesRaycasts && GroupsBlockRaycasts(object) && rect->screenRect().Contains(point)) {
+    const auto* control = object.GetComponent<Selectable>();
+    const bool over =
+        control != nullptr ? control->HitsAt(point) : rect->screenRect().Contains(point);
+    if (takesRaycasts && GroupsBlockRaycasts(object) && over) {
       topmost = &object;
     }
   }

@@ -65,10 +65,8 @@ SliderParts SliderPartsFor(Rect track, float fraction) {
   SliderParts parts;
   const float fillHalf = size.y * 0.18f;
   parts.fill = Rect{Vec2(track.min.x, middle - fillHalf), Vec2(x, middle + fillHalf)};
-  // A knob a little taller than the track, so the finger finds it.
-  const Vec2 handleHalf(size.y * 0.3f, size.y * 0.575f);
-  parts.handleBorder = Rect{Vec2(x, middle) - handleHalf, Vec2(x, middle) + handleHalf};
-  const float border = std::max(2.0f, handleHalf.x * 0.18f);
+  parts.handleBorder = Slider::HandleOver(track, fraction);  // where the slider takes the pointer
+  const float border = std::max(2.0f, parts.handleBorder.size().x * 0.5f * 0.18f);
   parts.handle = Rect{parts.handleBorder.min + Vec2(border), parts.handleBorder.max - Vec2(border)};
   const float gripHalf = std::max(1.0f, border * 0.5f);
   parts.grip = Rect{Vec2(x - gripHalf, parts.handle.min.y + border),
