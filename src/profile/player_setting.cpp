@@ -101,12 +101,11 @@ PlayerSetting::FileState PlayerSetting::LoadFile(const char* file,
       // interrupted write, if there is one, or no file.
       if (!SetAside(file, error.what()) || candidate == kMostCandidates) return FileState::kUsable;
     } catch (const SaveError& error) {
-      engine().log().Warning("save file '" + store.PathOf(file).string() + "' cannot be read (" +
-                             error.what() +
+      const std::string reason = ShortReason(error.what());
+      engine().log().Warning("save file '" + store.PathOf(file).string() + "' cannot be read (" + reason +
                              "); it is left as it is and the game plays on without it");
       Trace::Of(engine()).Emit("save file held", {{"file", file}});
-      ShowUnsavedNotice(std::string("\"") + file + "\" cannot be read (" +
-                        ShortReason(error.what()) + ")");
+      ShowUnsavedNotice(std::string("\"") + file + "\" cannot be read (" + reason + ")");
       return FileState::kHeld;
     }
   }
