@@ -11,8 +11,8 @@
 
 #include "platform/engine.h"
 #include "platform/numbered_aside.h"
-#include "platform/regular_file.h"
 #include "platform/random.h"
+#include "platform/regular_file.h"
 #include "platform/trace.h"
 
 namespace ts {

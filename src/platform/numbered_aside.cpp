@@ -1,10 +1,10 @@
 #include "platform/numbered_aside.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace ts {
 namespace {

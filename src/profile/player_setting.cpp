@@ -102,8 +102,8 @@ PlayerSetting::FileState PlayerSetting::LoadFile(const char* file,
       if (!SetAside(file, error.what()) || candidate == kMostCandidates) return FileState::kUsable;
     } catch (const SaveError& error) {
       const std::string reason = ShortReason(error.what());
-      engine().log().Warning("save file '" + store.PathOf(file).string() + "' cannot be read (" + reason +
-                             "); it is left as it is and the game plays on without it");
+      engine().log().Warning("save file '" + store.PathOf(file).string() + "' cannot be read (" +
+                             reason + "); it is left as it is and the game plays on without it");
       Trace::Of(engine()).Emit("save file held", {{"file", file}});
       ShowUnsavedNotice(std::string("\"") + file + "\" cannot be read (" + reason + ")");
       return FileState::kHeld;
