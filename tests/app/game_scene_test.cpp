@@ -10,6 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
+#include "profile/save_notice.h"
 #include "support/game_fixture.h"
 
 namespace ts {
@@ -82,9 +83,43 @@ TEST_F(GameScene, EveryInterfaceOperationHasAControl) {
         "PlayerSetting.EndGuide", "PlayerSetting.CloseTerms", "PlayerSetting.AppURL",
         "PlayerSetting.NextAppAds", "SettingsManager.OnPrivacy", "SettingsManager.OnServices",
         "AdsOverlay.CloseInterstitial", "AdsOverlay.CloseRewarded", "ActiveSwitch.Show",
-        "ActiveSwitch.Hide"}) {
+        "ActiveSwitch.Hide", "SaveNotice.Close"}) {
     EXPECT_TRUE(bound.contains(operation)) << operation << " has no control";
   }
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool IsWithin(GameObject& object, GameObject& ancestor) {
+  for (Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+    if (&t->gameObject() == &ancestor) return true;
+  }
+  return false;
+}
+
+// The notice that progress cannot be saved may come up at any moment, on any
+// panel: it covers none of the controls a player may need then.
+TEST_F(GameScene, TheSaveNoticeCoversNoOtherControl) {
+  SaveNotice* notice = FindSaveNotice(game.engine());
+  ASSERT_NE(notice, nullptr);
+  notice->Show("No space left on device");
+  game.Step();
+  GameObject& panel = *notice->panel;
+  const Rect covered = panel.GetComponent<RectTransform>()->screenRect();
+  int controls = 0;
+  VisitAll([&](GameObject& object) {
+    if (IsWithin(object, panel)) return;
+    if (object.GetComponent<Button>() == nullptr && object.GetComponent<Slider>() == nullptr)
+      return;
+    ++controls;
+    EXPECT_FALSE(Overlap(covered, object.GetComponent<RectTransform>()->screenRect()))
+        << object.path();
+  });
+  EXPECT_GT(controls, 10);
+  notice->Close();
+  EXPECT_FALSE(panel.activeSelf());
 }
 
 }  // namespace
