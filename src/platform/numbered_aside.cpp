@@ -15,12 +15,6 @@ constexpr int kMostCopies = 1000;
   throw std::system_error(error, std::generic_category(), what + " " + file.string());
 }
 
-// Hard links are not there (or not allowed) on this file system.
-bool NoHardLinks(int error) {
-  return error == EPERM || error == ENOSYS || error == EXDEV || error == EMLINK ||
-         error == ENOTSUP || error == EOPNOTSUPP;
-}
-
 }  // namespace
 
 std::filesystem::path MoveAsideNumbered(const std::filesystem::path& file, std::string_view stem) {
@@ -35,9 +29,10 @@ std::filesystem::path MoveAsideNumbered(const std::filesystem::path& file, std::
       }
       return aside;
     }
-    const int error = errno;
-    if (error == EEXIST) continue;
-    if (!NoHardLinks(error)) Fail(error, file, "cannot move aside");
+    if (errno == EEXIST) continue;
+    // No hard links here (the browser's file system, some mounts): a rename
+    // into a name checked to be free. Any other failure of link() fails the
+    // rename too, with its own reason.
     std::error_code lookup;
     if (std::filesystem::exists(std::filesystem::symlink_status(aside, lookup))) continue;
     if (::rename(file.c_str(), aside.c_str()) != 0) Fail(errno, file, "cannot move aside");
