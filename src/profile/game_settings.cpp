@@ -40,10 +40,8 @@ GameSettings GameSettings::FromJson(const nlohmann::json& document) {
   for (std::size_t i = 0; i < settings.appLinks.size(); ++i) {
     settings.appLinks[i] = Link(document, "every entry of \"appLinks\"", (*links)[i]);
   }
-  settings.privacyLink =
-      Link(document, "\"privacyLink\"", document.value("privacyLink", nlohmann::json()));
-  settings.termsLink =
-      Link(document, "\"termsLink\"", document.value("termsLink", nlohmann::json()));
+  settings.privacyLink = Link(document, "\"privacyLink\"", document.value("privacyLink", nlohmann::json()));
+  settings.termsLink = Link(document, "\"termsLink\"", document.value("termsLink", nlohmann::json()));
   return settings;
 }
 
