@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 
 namespace ts {
 namespace {
@@ -13,29 +14,48 @@ struct Flag {
   std::function<std::string(CommandLine&, const std::string&)> apply;  // returns an error
 };
 
-std::string ParseCount(const std::string& text, std::optional<std::int64_t>& out,
-                       const char* flag) {
-  std::int64_t value = 0;
+// A whole number from `min` to `max`, written in decimal without a sign. A
+// value past the range (or past what the type holds) is refused like any other
+// bad value, never wrapped or cut to fit.
+template <class Number>
+std::optional<Number> ParseWhole(const std::string& text, Number min, Number max) {
+  if (text.empty() || text.front() == '-') return std::nullopt;
+  Number value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-    return std::string(flag) + " takes a whole number of 0 or more, not '" + text + "'";
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < min || value > max) return std::nullopt;
+  return value;
+}
+
+template <class Number>
+std::string RangeText(Number min, Number max) {
+  // A 64-bit end is out of any run's reach and not worth spelling out.
+  if (sizeof(Number) >= 8 && max == std::numeric_limits<Number>::max()) {
+    return "a whole number of " + std::to_string(min) + " or more";
   }
+  return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+}
+
+template <class Number>
+std::string ParseNumber(const std::string& text, std::optional<Number>& out, const char* flag,
+                        Number min = 0, Number max = std::numeric_limits<Number>::max()) {
+  const std::optional<Number> value = ParseWhole(text, min, max);
+  if (!value) return std::string(flag) + " takes " + RangeText(min, max) + ", not '" + text + "'";
   out = value;
   return {};
 }
 
-// "F:D", two whole numbers with D of 1 or more.
+// "F:D", two whole numbers with D of 1 or more. Each stays within the signed
+// 64-bit range, so that F + D, the frame of the return, cannot overflow.
 std::string ParseBackground(const std::string& text, std::optional<BackgroundInterval>& out) {
   const std::string fault =
       "--background takes F:D, two whole numbers with D of 1 or more, not '" + text + "'";
   const auto colon = text.find(':');
   if (colon == std::string::npos) return fault;
-  std::optional<std::int64_t> at;
-  std::optional<std::int64_t> frames;
-  if (!ParseCount(text.substr(0, colon), at, "--background").empty() ||
-      !ParseCount(text.substr(colon + 1), frames, "--background").empty() || *frames < 1) {
-    return fault;
-  }
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  const auto at = ParseWhole<std::int64_t>(text.substr(0, colon), 0, kLargest);
+  const auto frames = ParseWhole<std::int64_t>(text.substr(colon + 1), 1, kLargest);
+  if (!at || !frames) return fault;
   out = BackgroundInterval{static_cast<std::uint64_t>(*at), static_cast<std::uint64_t>(*frames)};
   return {};
 }
@@ -46,15 +66,18 @@ std::string ParseSize(const std::string& text, std::optional<WindowSize>& out) {
       "--size takes WxH, two whole numbers from 64 to 8192 (like 540x960), not '" + text + "'";
   const auto cross = text.find('x');
   if (cross == std::string::npos) return fault;
-  std::optional<std::int64_t> width;
-  std::optional<std::int64_t> height;
-  if (!ParseCount(text.substr(0, cross), width, "--size").empty() ||
-      !ParseCount(text.substr(cross + 1), height, "--size").empty()) {
-    return fault;
-  }
-  auto inRange = [](std::int64_t value) { return value >= 64 && value <= 8192; };
-  if (!inRange(*width) || !inRange(*height)) return fault;
-  out = WindowSize{static_cast<int>(*width), static_cast<int>(*height)};
+  const auto width = ParseWhole(text.substr(0, cross), 64, 8192);
+  const auto height = ParseWhole(text.substr(cross + 1), 64, 8192);
+  if (!width || !height) return fault;
+  out = WindowSize{*width, *height};
+  return {};
+}
+
+// A file, folder or level name; an empty one names nothing.
+std::string ParseName(const std::string& text, std::optional<std::string>& out, const char* flag,
+                      const char* what) {
+  if (text.empty()) return std::string(flag) + " needs " + what + ", not ''";
+  out = text;
   return {};
 }
 
@@ -73,29 +96,23 @@ const std::vector<Flag>& Flags() {
       {"--screenshot", "FILE",
        "render the game offscreen, write the last frame to FILE (PNG) and exit",
        [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return std::string("--screenshot needs a file name");
-         o.screenshot = v;
-         return std::string();
+         return ParseName(v, o.screenshot, "--screenshot", "a file name");
        }},
       {"--level", "L", "start at level L: its name in the catalogue or its number from 1",
        [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return std::string("--level needs a level name or number");
-         o.level = v;
-         return std::string();
+         return ParseName(v, o.level, "--level", "a level name or number");
        }},
       {"--size", "WxH", "the window's size (default 540x960)",
        [](CommandLine& o, const std::string& v) { return ParseSize(v, o.size); }},
       {"--frames", "N", "run N frames (of 1/60 s) and exit (--screenshot: default 60)",
-       [](CommandLine& o, const std::string& v) { return ParseCount(v, o.frames, "--frames"); }},
+       [](CommandLine& o, const std::string& v) { return ParseNumber(v, o.frames, "--frames"); }},
       {"--data-dir", "DIR", "keep the save files in DIR (default: $XDG_DATA_HOME/timeseek)",
        [](CommandLine& o, const std::string& v) {
-         o.dataDir = v;
-         return std::string();
+         return ParseName(v, o.dataDir, "--data-dir", "a folder");
        }},
       {"--assets", "DIR", "read the game's assets from DIR (default: the built-in assets)",
        [](CommandLine& o, const std::string& v) {
-         o.assetsDir = v;
-         return std::string();
+         return ParseName(v, o.assetsDir, "--assets", "a folder");
        }},
       {"--offline", nullptr, "report the internet as not reachable",
        [](CommandLine& o, const std::string&) {
@@ -105,9 +122,10 @@ const std::vector<Flag>& Flags() {
       {"--autoplay", "N", "let the bot play N levels headless, one JSON line per level",
        [](CommandLine& o, const std::string& v) {
          o.headless = true;
-         return ParseCount(v, o.autoplay, "--autoplay");
+         return ParseNumber(v, o.autoplay, "--autoplay", 1);
        }},
-      {"--validate-levels", nullptr, "check every level of the catalogue and exit",
+      {"--validate-levels", nullptr,
+       "check every level of the catalogue (with --level: that one) and exit",
        [](CommandLine& o, const std::string&) {
          o.validateLevels = true;
          return std::string();
@@ -118,12 +136,7 @@ const std::vector<Flag>& Flags() {
          return std::string();
        }},
       {"--seed", "S", "seed the game's random source (a whole number)",
-       [](CommandLine& o, const std::string& v) {
-         std::optional<std::int64_t> seed;
-         std::string error = ParseCount(v, seed, "--seed");
-         if (error.empty()) o.seed = static_cast<std::uint64_t>(*seed);
-         return error;
-       }},
+       [](CommandLine& o, const std::string& v) { return ParseNumber(v, o.seed, "--seed"); }},
       {"--background", "F:D",
        "headless: go to the background after F frames, come back D frames later (D >= 1)",
        [](CommandLine& o, const std::string& v) {

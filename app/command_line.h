@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct CommandLine {
   std::optional<std::string> dataDir;
   std::optional<std::string> assetsDir;
   bool offline = false;
-  std::optional<std::int64_t> autoplay;
+  std::optional<int> autoplay;  // levels, 1 or more
   bool validateLevels = false;
   bool trace = false;
   std::optional<std::uint64_t> seed;
@@ -42,6 +43,14 @@ struct CommandLine {
   std::optional<std::string> screenshot;  // PNG file
   std::optional<std::string> level;       // a catalogue name or a number from 1
   std::optional<WindowSize> size;
+};
+
+// A value of the command line that only the game's content can refuse (a
+// --level that names no level of the catalogue). The executable exits with
+// the status of a bad command line.
+class CommandLineError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 struct ParseResult {

@@ -15,6 +15,8 @@
 #include "level/game_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/desktop/desktop_backend.h"
+#include "platform/desktop/screenshot.h"
+#include "platform/file_replacement.h"
 #include "platform/linux/network_interfaces.h"
 #include "platform/linux/process_clock.h"
 #include "platform/linux/system_browser.h"
@@ -30,9 +32,9 @@ constexpr std::int64_t kScreenshotFrames = 60;
 // this long, so the timeline and the tweens do not leap.
 constexpr float kLongestFrameSeconds = 0.1f;
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message, int status = 1) {
   std::fprintf(stderr, "timeseek: %s\n", message.c_str());
-  return 1;
+  return status;
 }
 
 bool HasDisplay() {
@@ -119,11 +121,17 @@ int RunDesktopGame(const CommandLine& options, SessionOptions session) {
       const std::int64_t frames =
           std::max<std::int64_t>(options.frames.value_or(kScreenshotFrames), 1);
       for (std::int64_t frame = 1; frame <= frames && !desktop.shouldClose(); ++frame) {
-        if (frame == frames) desktop.CaptureNextFrame(*options.screenshot);
+        if (frame == frames) desktop.KeepNextFrame();
         game.Step();
       }
-      if (!desktop.lastCaptureSucceeded()) {
-        return Fail("cannot write the screenshot " + *options.screenshot);
+      if (!desktop.keptFrame()) {
+        return Fail("cannot write the screenshot " + *options.screenshot +
+                    ": no last frame (the window closed first, or OpenGL could not read it back)");
+      }
+      try {
+        WritePng(*options.screenshot, *desktop.keptFrame());
+      } catch (const FileWriteError& error) {
+        return Fail("cannot write the screenshot " + *options.screenshot + ": " + error.reason());
       }
       const ScreenSize size = desktop.screenSize();
       std::printf("timeseek: wrote %s (%d x %d) after %lld frames\n", options.screenshot->c_str(),
@@ -143,6 +151,8 @@ int RunDesktopGame(const CommandLine& options, SessionOptions session) {
       if (frame == 0) TraceFirstFrame(game.engine());
     }
     return 0;
+  } catch (const CommandLineError& error) {
+    return Fail(error.what(), 2);
   } catch (const std::exception& error) {
     return Fail(error.what());
   }

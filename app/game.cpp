@@ -49,17 +49,20 @@ std::filesystem::path AssetsPath(const CommandLine& options) {
 
 // --background F:D: pause true and focus false queued for the frame that runs
 // after F frames, pause false and focus true for the one D frames later. The
-// backend delivers them in that frame's input phase.
+// backend delivers them in that frame's input phase. Frames count from
+// `firstFrame`, where play starts (after the frames a --level jump takes).
 class BackgroundSchedule {
  public:
-  BackgroundSchedule(HeadlessBackend& backend, BackgroundInterval interval)
-      : backend_(backend), interval_(interval) {}
+  BackgroundSchedule(HeadlessBackend& backend, BackgroundInterval interval,
+                     std::uint64_t firstFrame)
+      : backend_(backend), interval_(interval), firstFrame_(firstFrame) {}
 
   void BeforeFrame(std::uint64_t framesRun) {
-    if (framesRun == interval_.atFrame) {
+    const std::uint64_t played = framesRun - firstFrame_;
+    if (played == interval_.atFrame) {
       backend_.QueuePause(true);
       backend_.QueueFocus(false);
-    } else if (framesRun == interval_.atFrame + interval_.frames) {
+    } else if (played == interval_.atFrame + interval_.frames) {
       backend_.QueuePause(false);
       backend_.QueueFocus(true);
     }
@@ -68,11 +71,12 @@ class BackgroundSchedule {
  private:
   HeadlessBackend& backend_;
   BackgroundInterval interval_;
+  std::uint64_t firstFrame_;
 };
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message, int status = 1) {
   std::fprintf(stderr, "timeseek: %s\n", message.c_str());
-  return 1;
+  return status;
 }
 
 }  // namespace
@@ -122,21 +126,22 @@ int RunGame(const CommandLine& options, const WindowedGame& windowed) {
     if (options.validateLevels) {
       game.WriteReturningProfile();
       game.Start();
-      return CheckLevels(game, stdout) == 0 ? 0 : 1;
+      return CheckLevels(game, stdout, options.level) == 0 ? 0 : 1;
     }
     game.Start();
+    if (options.level) game.JumpToLevel(*options.level);
     if (options.background) {
       game.SetBeforeFrame(
-          [schedule = BackgroundSchedule(game.headless(), *options.background)](
+          [schedule = BackgroundSchedule(game.headless(), *options.background,
+                                         game.engine().time().frameCount())](
               std::uint64_t framesRun) mutable { schedule.BeforeFrame(framesRun); });
     }
 
     if (options.autoplay) {
       AutoplayBot bot(game);
       std::string error;
-      if (!bot.Play(static_cast<int>(*options.autoplay), stdout, error)) return Fail(error);
-      std::fprintf(stderr, "timeseek: played %lld levels in %llu frames\n",
-                   static_cast<long long>(*options.autoplay),
+      if (!bot.Play(*options.autoplay, stdout, error)) return Fail(error);
+      std::fprintf(stderr, "timeseek: played %d levels in %llu frames\n", *options.autoplay,
                    static_cast<unsigned long long>(game.engine().time().frameCount()));
       return game.engine().log().errorCount() == 0 ? 0 : 1;
     }
@@ -145,6 +150,8 @@ int RunGame(const CommandLine& options, const WindowedGame& windowed) {
     for (std::int64_t frame = 0; frame < frames; ++frame) game.Step();
     std::printf("timeseek: ran %lld headless frames\n", static_cast<long long>(frames));
     return game.engine().log().errorCount() == 0 ? 0 : 1;
+  } catch (const CommandLineError& error) {
+    return Fail(error.what(), 2);
   } catch (const std::exception& error) {
     return Fail(error.what());
   }

@@ -121,7 +121,7 @@ void GameSession::JumpToLevel(const std::string& choice) {
   Step(3);
   const auto catalogue = engine_->resources().Load<LevelData>(LevelData::kPath);
   const auto chosen = ChooseLevel(*catalogue, choice);
-  if (const auto* message = std::get_if<std::string>(&chosen)) throw std::runtime_error(*message);
+  if (const auto* message = std::get_if<std::string>(&chosen)) throw CommandLineError(*message);
   if (RebuildInto(std::get<std::uint16_t>(chosen)) == nullptr) {
     throw std::runtime_error("level " + choice + " could not be built (see the errors above)");
   }

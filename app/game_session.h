@@ -53,7 +53,8 @@ class GameSession {
   LevelManager* RebuildInto(std::uint16_t index);
   // Right after Start: lets the first build read the catalogue, then rebuilds
   // into the level `choice` names (a catalogue name or a number from 1).
-  // Throws std::runtime_error saying why for an unknown level or a failed build.
+  // Throws CommandLineError for an unknown level, std::runtime_error for a
+  // failed build, each saying why.
   void JumpToLevel(const std::string& choice);
   // One frame of `seconds` (the window's real frame time).
   void StepSeconds(float seconds);

@@ -9,9 +9,11 @@ namespace ts {
 
 bool CanPressNow(Engine& engine, const Button& button) {
   if (!button.IsInteractable()) return false;
+  EventSystem& events = EventSystem::Of(engine);
+  if (!events.MayReach(button.gameObject())) return false;
   const auto* rect = button.gameObject().GetComponent<RectTransform>();
   if (rect == nullptr) return false;
-  const GameObject* hit = EventSystem::Of(engine).HitTest(rect->screenRect().center());
+  const GameObject* hit = events.HitTest(rect->screenRect().center());
   for (const Transform* at = hit != nullptr ? &hit->transform() : nullptr; at != nullptr;
        at = at->parent()) {
     if (&at->gameObject() == &button.gameObject()) return true;

@@ -5,7 +5,8 @@
 //           screen, an advertisement)
 //   R       `restart`
 // M turns the sound on or off at any moment (`onMuteKey`), as the sound
-// button on the settings screen does.
+// button on the settings screen does; under an advertisement it changes the
+// setting only, and the sound follows it once the advertisement closes.
 #pragma once
 
 #include <vector>
@@ -35,7 +36,8 @@ class KeyboardShortcuts final : public Component {
   }
 };
 
-// A click on `button` would reach it now: it is usable and the topmost
+// A click on `button` would reach it now: it is usable, no modal (a
+// full-screen advertisement) keeps the pointer from it, and the topmost
 // element under its centre is the button or one of its children.
 bool CanPressNow(Engine& engine, const Button& button);
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "app/level_choice.h"
 #include "app/target_probe.h"
 #include "control/player_controller.h"
 #include "level/game_manager.h"
@@ -118,7 +120,7 @@ void CheckTappable(GameSession& session, std::uint16_t index, const std::string&
 
 }  // namespace
 
-int CheckLevels(GameSession& session, std::FILE* out) {
+int CheckLevels(GameSession& session, std::FILE* out, const std::optional<std::string>& onlyLevel) {
   Faults faults(out);
   Engine& engine = session.engine();
   session.Step(2);  // the game's own first build
@@ -129,14 +131,22 @@ int CheckLevels(GameSession& session, std::FILE* out) {
     faults.Add("catalogue", error.what());
     return faults.count();
   }
-  if (catalogue->levelList.size() < kLevelsPlayedInOrder) {
+  std::size_t first = 0;
+  std::size_t end = catalogue->levelList.size();
+  if (onlyLevel) {
+    const auto chosen = ChooseLevel(*catalogue, *onlyLevel);
+    if (const auto* message = std::get_if<std::string>(&chosen)) throw CommandLineError(*message);
+    first = std::get<std::uint16_t>(chosen);
+    end = first + 1;
+  } else if (catalogue->levelList.size() < kLevelsPlayedInOrder) {
+    // Counting the catalogue belongs to a check of all of it, not of one level.
     faults.Add("catalogue", "has " + std::to_string(catalogue->levelList.size()) +
                                 " levels; the game plays 30 in order");
   }
   if (engine.FindWithTag("Light") == nullptr)
     faults.Add("game scene", "no object tagged \"Light\"");
 
-  for (std::size_t i = 0; i < catalogue->levelList.size(); ++i) {
+  for (std::size_t i = first; i < end; ++i) {
     const std::string name = catalogue->levelList[i].name;
     const std::string where = "level " + std::to_string(i) + " '" + name + "'";
     std::shared_ptr<const Template> level;
@@ -150,7 +160,9 @@ int CheckLevels(GameSession& session, std::FILE* out) {
     level.reset();
     CheckTappable(session, static_cast<std::uint16_t>(i), where, faults);
   }
-  std::fprintf(out, "%zu levels checked, %d faults\n", catalogue->levelList.size(), faults.count());
+  const std::size_t checked = end - first;
+  std::fprintf(out, "%zu %s checked, %d faults\n", checked, checked == 1 ? "level" : "levels",
+               faults.count());
   return faults.count();
 }
 

@@ -4,12 +4,18 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "app/game_session.h"
 
 namespace ts {
 
-// Returns the number of faults found (0: every level is good).
-int CheckLevels(GameSession& session, std::FILE* out);
+// Returns the number of faults found (0: every level is good). With
+// `onlyLevel` (a catalogue name or a number from 1, as --level takes) only
+// that level is checked; a choice that names no level throws
+// CommandLineError.
+int CheckLevels(GameSession& session, std::FILE* out,
+                const std::optional<std::string>& onlyLevel = std::nullopt);
 
 }  // namespace ts

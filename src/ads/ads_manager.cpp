@@ -1,7 +1,10 @@
 #include "ads/ads_manager.h"
 
+#include <string>
+
 #include "ads/ads_clock.h"
 #include "ads/ads_service.h"
+#include "platform/audio/audio_device.h"
 #include "platform/audio_listener.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -35,6 +38,15 @@ void AdsManager::SaveAdTime(std::uint8_t minutes) {
   }
 }
 
+void AdsManager::SaveAdTimeFromUi(std::int32_t minutes) {
+  if (minutes < 0 || minutes > 255) {
+    engine().log().Warning("AdsManager: SaveAdTime was given " + std::to_string(minutes) +
+                           ", not a number of minutes from 0 to 255");
+    return;
+  }
+  SaveAdTime(static_cast<std::uint8_t>(minutes));
+}
+
 void AdsManager::LevelRestartCount() {
   ++countRestart;
 }
@@ -61,13 +73,13 @@ void AdsManager::RequestAd(std::uint8_t kind) {
   Ref<AdsManager> self(this);
   if (kind == kInterstitial) {
     if (!ads.HasInterstitial()) return;
-    AudioListener::Of(engine()).volume = 0.0f;
+    AudioListener::Of(engine()).HoldSilent();
     ads.PlayInterstitial([self] {
       if (self) self->OnInterstitialClosed();
     });
   } else if (kind == kRewardedVideo) {
     if (!ads.HasRewardedVideo()) return;
-    AudioListener::Of(engine()).volume = 0.0f;
+    AudioListener::Of(engine()).HoldSilent();
     ads.PlayRewardedVideo([self](bool completed) {
       if (self) self->OnRewardedClosed(completed);
     });
@@ -78,13 +90,18 @@ void AdsManager::PresentBanner() {
   AdsService::Of(engine()).PlaceBanner(BannerPosition::kBottom, BannerType::kSmart);
 }
 
+void AdsManager::RestoreSound() {
+  AudioListener::Of(engine()).Release(playerSetting && playerSetting->isMute);
+  AudioDevice::Of(engine()).ApplyListener();
+}
+
 void AdsManager::OnInterstitialClosed() {
-  AudioListener::Of(engine()).volume = 1.0f;
+  RestoreSound();
   SaveAdTime(kInterstitialMinutes);
 }
 
 void AdsManager::OnRewardedClosed(bool completed) {
-  AudioListener::Of(engine()).volume = 1.0f;
+  RestoreSound();
   if (completed) SaveAdTime(kRewardedMinutes);
 }
 

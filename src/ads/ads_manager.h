@@ -12,8 +12,10 @@
 // minute after an interstitial closes and 2 minutes after a rewarded video ran
 // to its end, and each time it is written to "adTime" in the "pass" save file
 // (a write that fails is reported to the profile and the pacing goes on).
-// The listener volume is 0 from handing an advertisement to the service until
-// its closed callback, and 1 afterwards.
+// The listener volume is held at 0 from handing an advertisement to the
+// service until its closed callback (a mute toggle in between changes only the
+// setting), and is then what the player's mute setting calls for: 0 if muted,
+// 1 if not.
 #pragma once
 
 #include <cstdint>
@@ -68,8 +70,16 @@ class AdsManager final : public Component {
     type.Operation("InterAd", &AdsManager::InterAd)
         .Operation("RewardAd", &AdsManager::RewardAd)
         .Operation("LevelRestartCount", &AdsManager::LevelRestartCount)
+        .Operation("SaveAdTime", &AdsManager::SaveAdTimeFromUi)
         .Operation("PresentBanner", &AdsManager::PresentBanner);
   }
+
+ private:
+  // UI bindings pass whole numbers as 32-bit; outside 0..255 is no number of
+  // minutes, and is reported instead of wrapping.
+  void SaveAdTimeFromUi(std::int32_t minutes);
+  // After a close: the volume the mute setting calls for.
+  void RestoreSound();
 };
 
 }  // namespace ts

@@ -5,6 +5,7 @@
 
 #include "ads/ads_service.h"
 #include "platform/engine.h"
+#include "platform/ui/event_system.h"
 
 namespace ts {
 
@@ -22,7 +23,8 @@ void AdsOverlay::OnDestroy() {
   AdsService& service = AdsService::Of(engine());
   if (service.presenter() != this) return;
   service.SetPresenter(nullptr);
-  // What shows goes with the overlay; the game hears that it closed.
+  // What shows goes with the overlay, its panel (the event system's modal)
+  // too; the game hears that it closed.
   if (service.showing()) service.Closed(false);
 }
 
@@ -34,12 +36,14 @@ float AdsOverlay::remainingSeconds() const {
 void AdsOverlay::ShowInterstitial(float closableAfterSeconds) {
   endsAt_ = Now() + closableAfterSeconds;
   if (interstitial) interstitial->SetActive(true);
+  EventSystem::Of(engine()).SetModal(interstitial.get());
   Refresh();
 }
 
 void AdsOverlay::ShowRewardedVideo(float lengthSeconds) {
   endsAt_ = Now() + lengthSeconds;
   if (rewarded) rewarded->SetActive(true);
+  EventSystem::Of(engine()).SetModal(rewarded.get());
   Refresh();
 }
 
@@ -67,6 +71,7 @@ void AdsOverlay::CloseInterstitial() {
   AdsService& service = AdsService::Of(engine());
   if (!interstitial || !interstitial->activeSelf() || remainingSeconds() > 0.0f) return;
   interstitial->SetActive(false);
+  EventSystem::Of(engine()).SetModal(nullptr);
   if (service.showing() == AdKind::kInterstitial) service.Closed(false);
 }
 
@@ -75,6 +80,7 @@ void AdsOverlay::CloseRewarded() {
   if (!rewarded || !rewarded->activeSelf()) return;
   const bool completed = remainingSeconds() <= 0.0f;
   rewarded->SetActive(false);
+  EventSystem::Of(engine()).SetModal(nullptr);
   if (service.showing() == AdKind::kRewardedVideo) service.Closed(completed);
 }
 

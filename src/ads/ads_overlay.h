@@ -11,6 +11,11 @@
 //   banner             strip at the bottom of the screen, shown from the first
 //                      banner request on
 //
+// A full-screen panel is the event system's modal while it shows: the player's
+// taps, drags and pinches reach neither the scene nor the game's interface,
+// only the panel's close button. The banner is a strip and takes only the
+// clicks on it.
+//
 // The buttons bind to CloseInterstitial and CloseRewarded. Countdowns run on
 // real time (the overlay works while the game is halted).
 #pragma once

@@ -69,7 +69,7 @@ void AudioManager::StopSE02() {
 }
 
 void AudioManager::MuteSE(bool mute) {
-  AudioListener::Of(engine()).volume = mute ? 0.0f : 1.0f;
+  AudioListener::Of(engine()).ApplyMute(mute);
   AudioDevice::Of(engine()).ApplyListener();
 }
 

@@ -10,7 +10,8 @@
 //   remainStep 1: SE01, acSE01[5] -> 2
 //   remainStep 2: SE02, acSE02[1] -> 0
 // The cycle runs on across targets and levels for as long as the component
-// lives. MuteSE sets the listener volume (all game sound) to 0 or 1.
+// lives. MuteSE sets the listener volume (all game sound) to 0 or 1; while
+// an advertisement holds the game silent it stays 0.
 //
 // The scene is expected to set both sources and to give acSE01 at least six
 // clips (0 skip, 3 completion, 4 restart, 5 find) and acSE02 at least two (find

@@ -6,6 +6,7 @@
 #include "level/game_manager.h"
 #include "platform/engine.h"
 #include "platform/outline.h"
+#include "platform/ui/event_system.h"
 
 namespace ts {
 namespace {
@@ -49,6 +50,8 @@ void PlayerController::Tick() {
     msgTween = tweens.ScaleTo(popup, Vec3(0, 0, 0), kHideSeconds).SetEase(Ease::kOutCubic).handle();
   }
 
+  // The interface or a full-screen advertisement has the pointer: no pick, pan or pinch.
+  if (!EventSystem::Of(e).SceneMayUsePointer()) return;
   Input& input = e.input();
   if (input.touchCount() < 2) {
     if (input.GetMouseButtonDown(0)) {

@@ -1,11 +1,13 @@
 #include "level/build_level.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "control/player_controller.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "platform/engine.h"
+#include "platform/random.h"
 #include "profile/player_setting.h"
 
 namespace ts {
@@ -44,6 +46,24 @@ void BuildLevel::Start() {
   StartRoutine(BuildUp(false));
 }
 
+std::uint16_t BuildLevel::LevelToBuild(PlayerSetting& profile) {
+  if (!levelData) throw std::logic_error("the level catalogue was not loaded");
+  const std::size_t count = levelData->levelList.size();
+  if (count == 0) throw std::out_of_range("the level catalogue has no levels");
+  // Indices are 16-bit: entries past that could never be named.
+  const auto last = static_cast<std::uint16_t>(std::min<std::size_t>(count, 65536) - 1);
+  if (profile.levelNum <= last) return profile.levelNum;
+  // In order: played as the last level. The number stays as stored, so the
+  // next SaveLevel treats it as the end of the ordered levels and switches to
+  // random order.
+  if (!profile.isRandom) return last;
+  // Random order: a fresh draw stands as the level being played, so that a
+  // restart builds it again and the next draw leaves it. The save file keeps
+  // the old number until SaveLevel writes the next one.
+  profile.levelNum = static_cast<std::uint16_t>(Random::Of(engine()).Range(0, last + 1));
+  return profile.levelNum;
+}
+
 Routine BuildLevel::BuildUp(bool isRebuild) {
   const Ref<BuildLevel> self(this);
   while (buildsRunning_ > 0) {
@@ -55,17 +75,15 @@ Routine BuildLevel::BuildUp(bool isRebuild) {
   // Step 1: the level the profile names, its template, and on a rebuild the
   // old level's removal.
   GameObject& controller = gameObject();
-  const std::uint16_t index = Required<PlayerSetting>(controller).levelNum;
-  if (!levelData || index >= levelData->levelList.size()) {
-    throw std::out_of_range("level " + std::to_string(index) + " is not in the catalogue (" +
-                            std::to_string(levelData ? levelData->levelList.size() : 0) +
-                            " entries)");
-  }
+  const std::uint16_t index = LevelToBuild(Required<PlayerSetting>(controller));
   const std::string path = "Level/" + levelData->levelList[index].name;
   const std::shared_ptr<const Template> level = engine().resources().LoadTemplate(path);
   if (isRebuild) {
     Required<PlayerSetting>(controller).StartGuide();
-    engine().Destroy(stage->transform().GetChild(0).gameObject());
+    // A failed earlier build leaves the stage empty: there is nothing to remove.
+    if (Transform& onStage = stage->transform(); onStage.childCount() > 0) {
+      engine().Destroy(onStage.GetChild(0).gameObject());
+    }
     Required<PlayerController>(controller).Initialized();
     co_await WaitForNextFrame{};
     if (!self) co_return;

@@ -6,8 +6,13 @@
 //                SetGame one frame after that
 // A build started while another is under way waits for it to finish, so
 // there is never more than one level under the stage.
+//
+// A stored level number past the catalogue's end (a save from an older or
+// edited game) builds what the progression makes of it: in order, the last
+// level; in random order, a fresh draw over the catalogue.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "level/level_data.h"
@@ -17,6 +22,8 @@
 #include "platform/routine.h"
 
 namespace ts {
+
+class PlayerSetting;
 
 class BuildLevel final : public Component {
  public:
@@ -33,6 +40,10 @@ class BuildLevel final : public Component {
   static void Reflect(TypeBuilder<BuildLevel>& type) { type.Field("stage", &BuildLevel::stage); }
 
  private:
+  // The catalogue entry the profile's level number stands for; in random
+  // order a number past the end is replaced by the draw.
+  std::uint16_t LevelToBuild(PlayerSetting& profile);
+
   int buildsRunning_ = 0;
 };
 

@@ -262,7 +262,7 @@ void PlayerSetting::SaveLanguage(std::int32_t languageId) {
 
 void PlayerSetting::SaveSE() {
   isMute = !isMute;
-  AudioListener::Of(engine()).volume = isMute ? 0.0f : 1.0f;
+  AudioListener::Of(engine()).ApplyMute(isMute);
   Save("Mute", isMute, kPlainFile, nullptr);
 }
 
@@ -354,16 +354,23 @@ void PlayerSetting::AppURL() {
 }
 
 void SettingsManager::Awake() {
+  TakeSettingsLinks();
+}
+
+void SettingsManager::TakeSettingsLinks() {
+  if (!privacyLink.empty() && !termsLink.empty()) return;
   const auto settings = engine().resources().Load<GameSettings>(GameSettings::kPath);
   if (privacyLink.empty()) privacyLink = settings->privacyLink;
   if (termsLink.empty()) termsLink = settings->termsLink;
 }
 
 void SettingsManager::OnPrivacy() {
+  TakeSettingsLinks();
   OpenLink(engine(), privacyLink);
 }
 
 void SettingsManager::OnServices() {
+  TakeSettingsLinks();
   OpenLink(engine(), termsLink);
 }
 

@@ -122,7 +122,10 @@ class PlayerSetting final : public Component {
   bool unsavedShown_ = false;
 };
 
-// SettingsManager: the settings screen's privacy and terms links.
+// SettingsManager: the settings screen's privacy and terms links, which the
+// welcome (terms) panel's buttons use too. The welcome panel shows before the
+// settings screen has ever been opened, when this component has not awoken, so
+// the links are also taken from the game's settings at the press.
 class SettingsManager final : public Component {
  public:
   static constexpr std::string_view kTypeName = "SettingsManager";
@@ -140,6 +143,10 @@ class SettingsManager final : public Component {
         .Operation("OnPrivacy", &SettingsManager::OnPrivacy)
         .Operation("OnServices", &SettingsManager::OnServices);
   }
+
+ private:
+  // Fills the links the scene left empty from the game's settings.
+  void TakeSettingsLinks();
 };
 
 // Opens an address and traces it; false when the address is refused.

@@ -1,7 +1,8 @@
 // The ad pacing on the real game scene, with the local clock in the test's
 // hands: when interstitials show, the banner, rewarded videos, the listener
-// volume and "adTime" in the "pass" file. Advertisements show on the scene's
-// overlay and are closed with its buttons, as a player closes them.
+// volume against the player's mute setting, "adTime" in the "pass" file and
+// SaveAdTime from a control. Advertisements show on the scene's overlay and
+// are closed with its buttons, as a player closes them.
 #include "ads/ads_manager.h"
 
 #include <cstdio>
@@ -11,77 +12,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ads/ads_clock.h"
-#include "ads/ads_overlay.h"
-#include "ads/ads_service.h"
+#include "ads_game.h"
 #include "app/autoplay_bot.h"
-#include "audio/audio_manager.h"
-#include "level/game_manager.h"
-#include "platform/audio_listener.h"
-#include "platform/trace.h"
-#include "platform/ui/rect_transform.h"
-#include "profile/player_setting.h"
-#include "profile/save_service.h"
-#include "support/game_fixture.h"
+#include "app/mute_label.h"
+#include "platform/field_codec.h"
+#include "platform/ui/ui_event.h"
 
 namespace ts {
 namespace {
 
-using testing::GameFixture;
-using testing::Sketch;
-using testing::Target;
-
-constexpr std::int64_t kMinute = AdsClock::kTicksPerMinute;
-constexpr std::int64_t kLaunch = 638'000'000'000'000'000;  // a morning in 2022, local time
-constexpr int kLoadFrames = 40;                            // the test's load delay and more
-
-class AdsGame {
- public:
-  explicit AdsGame(AdsFill fill = AdsFill::kSettings)
-      : game({Sketch("Harbour", {Target("Gull", {0, 1, 0})}),
-              Sketch("Farm", {Target("Cow", {0, 1, 0})})}) {
-    AdsSettings settings;
-    settings.loadDelaySeconds = 0.5f;
-    settings.fillRate = 1.0f;
-    settings.interstitialSeconds = 2.0f;
-    settings.rewardedSeconds = 3.0f;
-    ads().SetSettings(settings);
-    ads().ForceFill(fill);
-    AdsClock::Of(engine()).SetSource([this] { return now; });
-    Trace::Of(engine()).SetSink([this](const nlohmann::json& event) { events.push_back(event); });
-    game.Start();
-    game.Step(70);  // over a second: the banner asked for, both loads answered
-  }
-
-  Engine& engine() { return game.engine(); }
-  AdsService& ads() { return AdsService::Of(engine()); }
-  AdsManager& manager() {
-    return *game.session().profile().gameObject().GetComponent<AdsManager>();
-  }
-  AdsOverlay& overlay() { return *engine().FindObjectOfType<AdsOverlay>(); }
-  AudioManager& audio() { return *game.session().game().AM; }
-  float volume() { return AudioListener::Of(engine()).volume; }
-  std::int64_t StoredAdTime() {
-    return SaveService::Of(engine())
-        .Read<SaveDateTime>("adTime", PlayerSetting::kSecretFile, &game.session().profile().pass)
-        .ticks;
-  }
-  void Restarts(int count) {
-    for (int i = 0; i < count; ++i) manager().LevelRestartCount();
-  }
-  void TapButton(const Ref<Button>& button) {
-    game.Tap(button->gameObject().GetComponent<RectTransform>()->screenRect().center());
-  }
-  int Count(const std::string& event) const {
-    int n = 0;
-    for (const auto& e : events) n += e["event"] == event ? 1 : 0;
-    return n;
-  }
-
-  std::int64_t now = kLaunch;
-  std::vector<nlohmann::json> events;
-  GameFixture game;
-};
+using testing::AdsGame;
+using testing::kLaunch;
+using testing::kLoadFrames;
+using testing::kMinute;
 
 TEST(AdsPacing, StartSetsThreeMinutesSavesThemAndAsksForTheBannerOnce) {
   AdsGame g;
@@ -294,6 +237,119 @@ TEST(AdsPacing, TheBotClosesAnInterstitialBeforePlayingOn) {
   EXPECT_EQ(g.manager().countRestart, 0);
   EXPECT_EQ(g.game.session().profile().levelNum, 2);
 }
+
+// The player's mute setting and an advertisement's silence: the advertisement
+// holds the game at 0 while it shows whatever M does, and its close gives back
+// what the setting calls for, so the settings button never says SOUND OFF
+// while the game plays sound.
+struct MuteCase {
+  const char* name;
+  AdKind kind;
+  bool mutedBefore;   // M before the advertisement
+  bool pressMDuring;  // M while it shows
+  bool mutedAfter;    // the setting once it closed
+};
+
+class MuteAndAdvertisement : public ::testing::TestWithParam<MuteCase> {};
+
+TEST_P(MuteAndAdvertisement, TheCloseRestoresWhatTheMuteSettingCallsFor) {
+  const MuteCase& c = GetParam();
+  AdsGame g;
+  PlayerSetting& profile = g.game.session().profile();
+  auto storedMute = [&g] {
+    return SaveService::Of(g.engine()).Read<bool>("Mute", PlayerSetting::kPlainFile, nullptr);
+  };
+  if (c.mutedBefore) g.PressKey(Key::kM);
+  ASSERT_EQ(profile.isMute, c.mutedBefore);
+  g.Show(c.kind);
+  ASSERT_EQ(g.ads().showing(), c.kind);
+  EXPECT_EQ(g.volume(), 0.0f);
+  if (c.pressMDuring) {
+    g.PressKey(Key::kM);
+    EXPECT_EQ(profile.isMute, c.mutedAfter);
+    EXPECT_EQ(storedMute(), c.mutedAfter);
+    EXPECT_EQ(g.volume(), 0.0f) << "M turned the sound on under the advertisement";
+  }
+  g.game.Step(130);  // past the interstitial's seconds
+  EXPECT_EQ(g.volume(), 0.0f);
+  g.TapButton(c.kind == AdKind::kInterstitial ? g.overlay().interstitialClose
+                                              : g.overlay().rewardedClose);
+  ASSERT_FALSE(g.ads().showing());
+  EXPECT_EQ(profile.isMute, c.mutedAfter);
+  EXPECT_EQ(g.volume(), c.mutedAfter ? 0.0f : 1.0f);
+  g.game.Step();
+  const MuteLabel& label = *profile.gameObject().GetComponent<MuteLabel>();
+  EXPECT_EQ(label.label->text, g.volume() == 0.0f ? "SOUND OFF" : "SOUND ON");
+  EXPECT_TRUE(g.game.errors.empty()) << g.game.errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MuteAndAdvertisement,
+    ::testing::Values(
+        MuteCase{"MutedInterstitialStaysSilent", AdKind::kInterstitial, true, false, true},
+        MuteCase{"UnmutedInterstitialSoundsAgain", AdKind::kInterstitial, false, false, false},
+        MuteCase{"MutedRewardedStaysSilent", AdKind::kRewardedVideo, true, false, true},
+        MuteCase{"UnmutedRewardedSoundsAgain", AdKind::kRewardedVideo, false, false, false},
+        MuteCase{"MDuringAnInterstitialMutes", AdKind::kInterstitial, false, true, true},
+        MuteCase{"MDuringAnInterstitialUnmutesOnlyAfterIt", AdKind::kInterstitial, true, true,
+                 false},
+        MuteCase{"MDuringARewardedVideoUnmutesOnlyAfterIt", AdKind::kRewardedVideo, true, true,
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MuteAndAdvertisement, TheSoundOperationKeepsTheGameSilentUnderAnAdvertisement) {
+  AdsGame g;
+  g.Show(AdKind::kRewardedVideo);
+  g.audio().MuteSE(false);
+  EXPECT_EQ(g.volume(), 0.0f);
+  g.TapButton(g.overlay().rewardedClose);
+  EXPECT_EQ(g.volume(), 1.0f);
+}
+
+// The scene's controls call operations by name with a whole-number argument.
+class SceneObjects final : public LoadContext {
+ public:
+  explicit SceneObjects(Engine& engine) : engine_(engine) {}
+  GameObject* Resolve(std::string_view path) const override { return engine_.Find(path); }
+
+ private:
+  Engine& engine_;
+};
+
+struct SaveAdTimeCase {
+  const char* name;
+  int minutes;
+  bool sets;
+};
+
+class SaveAdTimeControl : public ::testing::TestWithParam<SaveAdTimeCase> {};
+
+TEST_P(SaveAdTimeControl, BindsByNameAndTakesOnlyMinutesFrom0To255) {
+  const SaveAdTimeCase& c = GetParam();
+  AdsGame g;
+  g.Restarts(3);
+  g.now = kLaunch + kMinute;
+  UiEvent onClick;
+  FieldCodec<UiEvent>::Read(nlohmann::json::array({{{"target", "GameController"},
+                                                    {"component", "AdsManager"},
+                                                    {"operation", "SaveAdTime"},
+                                                    {"argument", c.minutes}}}),
+                            onClick, SceneObjects(g.engine()));
+  onClick.Invoke();
+  const std::int64_t expected = c.sets ? g.now + c.minutes * kMinute : kLaunch + 3 * kMinute;
+  EXPECT_EQ(g.manager().nextAdTime.ticks, expected);
+  EXPECT_EQ(g.StoredAdTime(), expected);
+  EXPECT_EQ(g.manager().countRestart, c.sets ? 0 : 3);
+  EXPECT_TRUE(g.game.errors.empty()) << g.game.errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAdTimeControl,
+                         ::testing::Values(SaveAdTimeCase{"Zero", 0, true},
+                                           SaveAdTimeCase{"TenMinutes", 10, true},
+                                           SaveAdTimeCase{"TheLargest", 255, true},
+                                           SaveAdTimeCase{"OnePast", 256, false},
+                                           SaveAdTimeCase{"Negative", -1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ts

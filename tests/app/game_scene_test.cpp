@@ -1,15 +1,27 @@
 // The game scene's interface as a player meets it: every button is big enough
-// to press on a phone-sized window, and every operation the interface exists
-// for is bound to a control.
+// to press on a phone-sized window, no two controls lie over one another on
+// any screen, every operation the interface exists for is bound to a control,
+// and the welcome panel's links open the same addresses as the settings
+// screen's.
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ads/ads_manager.h"
+#include "ads/ads_overlay.h"
+#include "ads/ads_service.h"
+#include "level/game_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
+#include "profile/player_setting.h"
 #include "profile/save_notice.h"
 #include "support/game_fixture.h"
 
@@ -41,6 +53,7 @@ class GameScene : public ::testing::Test {
     game.Step(3);
   }
 
+  PlayerSetting& profile() { return game.session().profile(); }
   void VisitAll(const std::function<void(GameObject&)>& visit) {
     for (GameObject* root : game.engine().roots()) VisitTree(*root, visit);
   }
@@ -88,38 +101,317 @@ TEST_F(GameScene, EveryInterfaceOperationHasAControl) {
   }
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+// ---------------------------------------------------------------- screens
+
+// The object at a path of names from a root, hidden or not.
+GameObject& At(Engine& engine, const std::string& path) {
+  const std::string root = path.substr(0, path.find('/'));
+  const Transform* at = nullptr;
+  for (GameObject* object : engine.roots()) {
+    if (object->name() == root) at = &object->transform();
+  }
+  for (std::size_t start = root.size() + 1; at != nullptr && start < path.size() + 1;) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string name = path.substr(start, end - start);
+    const Transform* next = nullptr;
+    for (int i = 0; i < at->childCount(); ++i) {
+      if (at->GetChild(i).gameObject().name() == name) next = &at->GetChild(i);
+    }
+    at = next;
+    start = end + 1;
+  }
+  if (at == nullptr) throw std::runtime_error("no object at " + path);
+  return at->gameObject();
 }
 
-bool IsWithin(GameObject& object, GameObject& ancestor) {
-  for (Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+  for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
     if (&t->gameObject() == &ancestor) return true;
   }
   return false;
 }
 
-// The notice that progress cannot be saved may come up at any moment, on any
-// panel: it covers none of the controls a player may need then.
-TEST_F(GameScene, TheSaveNoticeCoversNoOtherControl) {
+bool Related(const GameObject& a, const GameObject& b) {
+  return IsWithin(a, b) || IsWithin(b, a);
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
+// Overlap of more than a pixel's width each way; touching edges are not one.
+bool Overlap(const Rect& a, const Rect& b) {
+  constexpr float kPixel = 1.0f;
+  return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kPixel &&
+         std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kPixel;
+}
+
+// What a player sees of the interface on one screen: the controls (buttons,
+// sliders), the text labels that belong to them, and the banner strip, whose
+// clicks are the advertisement's. What a panel drawn over it hides is not on
+// the screen.
+class ScreenLayout {
+ public:
+  explicit ScreenLayout(Engine& engine) {
+    const ScreenSize size = engine.screenSize();
+    screen_ =
+        Rect{Vec2(0.0f), Vec2(static_cast<float>(size.width), static_cast<float>(size.height))};
+    std::vector<Canvas*> canvases;
+    for (GameObject* root : engine.roots()) {
+      auto* canvas = root->GetComponent<Canvas>();
+      if (root->activeInHierarchy() && canvas != nullptr && canvas->isActiveAndEnabled()) {
+        canvases.push_back(canvas);
+      }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+      return a->sortingOrder < b->sortingOrder;
+    });
+    const auto* overlay = engine.FindObjectOfType<AdsOverlay>();
+    banner_ = overlay != nullptr ? overlay->banner.get() : nullptr;
+    for (Canvas* canvas : canvases) Collect(canvas->gameObject());
+  }
+
+  // "a overlaps b" for every two elements of different controls that overlap.
+  std::vector<std::string> Overlaps() const {
+    std::vector<const Element*> shown;
+    for (const Element& element : elements_) {
+      if (!Hidden(element)) shown.push_back(&element);
+    }
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const Element& a = *shown[i];
+        const Element& b = *shown[j];
+        if (a.owner == b.owner || Related(*a.object, *b.object)) continue;
+        if (Overlap(a.rect, b.rect))
+          faults.push_back(a.object->path() + " overlaps " + b.object->path());
+      }
+    }
+    return faults;
+  }
+  std::string Shown() const {
+    std::string out;
+    for (const Element& element : elements_) {
+      if (!Hidden(element)) out += element.object->path() + "; ";
+    }
+    return out;
+  }
+  int shownControls() const {
+    int count = 0;
+    for (const Element& element : elements_)
+      count += !Hidden(element) && element.object == element.owner;
+    return count;
+  }
+
+ private:
+  struct Element {
+    const GameObject* object;
+    const GameObject* owner;  // the control, or the banner, it belongs to
+    Rect rect;
+    int order;  // drawing order: later is over earlier
+  };
+
+  void Collect(GameObject& object) {
+    if (!object.activeInHierarchy() || EffectiveAlpha(object) <= 0.0f) return;
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+      const int order = next_++;
+      // Only what lies on the screen is seen.
+      const Rect whole = rect->screenRect();
+      const Rect area{glm::max(whole.min, screen_.min), glm::min(whole.max, screen_.max)};
+      if (const auto* image = object.GetComponent<Image>(); image && image->isActiveAndEnabled()) {
+        panels_.push_back({&object, &object, area, order});
+      }
+      if (const GameObject* owner = OwnerOf(object))
+        elements_.push_back({&object, owner, area, order});
+    }
+    for (int i = 0; i < object.transform().childCount(); ++i) {
+      Collect(object.transform().GetChild(i).gameObject());
+    }
+  }
+
+  const GameObject* OwnerOf(const GameObject& object) const {
+    if (object.GetComponent<Selectable>() != nullptr || &object == banner_) return &object;
+    if (object.GetComponent<Text>() == nullptr) return nullptr;
+    for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+      const GameObject& above = t->gameObject();
+      if (above.GetComponent<Selectable>() != nullptr || &above == banner_) return &above;
+    }
+    return nullptr;
+  }
+
+  // Under a panel drawn after it that covers it whole and is not its own.
+  bool Hidden(const Element& element) const {
+    return std::any_of(panels_.begin(), panels_.end(), [&](const Element& panel) {
+      return panel.order > element.order && !Related(*panel.object, *element.owner) &&
+             Holds(panel.rect, element.rect);
+    });
+  }
+
+  Rect screen_;
+  const GameObject* banner_ = nullptr;
+  std::vector<Element> panels_;
+  std::vector<Element> elements_;
+  int next_ = 0;
+};
+
+// A window shape the interface must fit.
+struct WindowShape {
+  const char* name;
+  ScreenSize size;
+};
+
+void PrintTo(const WindowShape& shape, std::ostream* out) {
+  *out << shape.name;
+}
+
+class GameScreens : public ::testing::TestWithParam<WindowShape> {
+ protected:
+  GameScreens()
+      : game({Sketch("Yard", {Target("Crate", {0, 0, 0})})}, GameFixture::Profile::kNewPlayer) {
+    game.session().headless().SetScreenSize(GetParam().size);
+    AdsService::Of(game.engine()).ForceFill(AdsFill::kFull);
+    game.Start();
+    game.Step(3);
+  }
+
+  void Press(const std::string& path) {
+    game.Tap(At(game.engine(), path).GetComponent<RectTransform>()->screenRect().center());
+  }
+  void ExpectNoOverlaps(const std::string& screen, int atLeastControls = 1) {
+    const ScreenLayout layout(game.engine());
+    for (const std::string& fault : layout.Overlaps()) ADD_FAILURE() << screen << ": " << fault;
+    EXPECT_GE(layout.shownControls(), atLeastControls)
+        << screen << " shows too few controls: " << layout.Shown();
+  }
+
+  GameFixture game;
+};
+
+TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
+  Engine& engine = game.engine();
+  PlayerSetting& profile = game.session().profile();
+  ASSERT_TRUE(At(engine, "Canvas/Terms").activeInHierarchy());
+  ExpectNoOverlaps("welcome", 3);
+
+  Press("Canvas/Terms/Accept");
+  game.Step(40);
+  ASSERT_TRUE(At(engine, "Canvas/Guide/Step0").activeInHierarchy());
+  ExpectNoOverlaps("guide step 0");
+  Press("Canvas/Guide/Step0");
+  game.Step(80);  // the guide fades out
+  profile.guideNum = 1;
+  profile.StartGuide();
+  game.Step(150);  // its button works after two seconds
+  ASSERT_TRUE(At(engine, "Canvas/Guide/Step1").activeInHierarchy());
+  ExpectNoOverlaps("guide step 1");
+  Press("Canvas/Guide/Step1");
+  game.Step(80);
+
+  ASSERT_TRUE(At(engine, "Ads/Banner").activeInHierarchy());
+  ExpectNoOverlaps("play", 5);
+
+  Press("Canvas/Console/Menu");
+  ASSERT_TRUE(At(engine, "Canvas/Settings").activeInHierarchy());
+  ExpectNoOverlaps("settings", 6);
+  Press("Canvas/Settings/Close");
+
+  AdsManager& ads = *profile.gameObject().GetComponent<AdsManager>();
+  for (int i = 0; i < 5; ++i) ads.LevelRestartCount();
+  ads.InterAd();
+  game.Step();
+  ASSERT_TRUE(At(engine, "Ads/Interstitial").activeInHierarchy());
+  ExpectNoOverlaps("interstitial");
+  game.Step(330);
+  Press("Ads/Interstitial/Close");
+  game.Step(150);  // the next one loads
+  ads.RewardAd(1);
+  game.Step();
+  ASSERT_TRUE(At(engine, "Ads/Rewarded").activeInHierarchy());
+  ExpectNoOverlaps("rewarded video");
+  Press("Ads/Rewarded/Close");
+
+  game.Tap(game.ScreenPointOf("Crate"));
+  game.Step(60);
+  ASSERT_TRUE(At(engine, "Canvas/Result").activeInHierarchy());
+  ExpectNoOverlaps("result");
+
+  game.session().headless().SetInternetReachability(NetworkReachability::kNotReachable);
+  game.session().headless().QueuePause(true);
+  game.Step();
+  game.session().headless().QueuePause(false);
+  game.Step(2);
+  ASSERT_TRUE(At(engine, "NetworkNotice").GetComponent<Canvas>()->enabled());
+  ExpectNoOverlaps("no-connection notice", 0);
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+// The notice that progress cannot be saved may come up at any moment, over
+// any screen: it covers none of the controls a player may need then.
+TEST_P(GameScreens, TheSaveNoticeCoversNoOtherControl) {
   SaveNotice* notice = FindSaveNotice(game.engine());
   ASSERT_NE(notice, nullptr);
   notice->Show("No space left on device");
   game.Step();
-  GameObject& panel = *notice->panel;
+  const GameObject& panel = *notice->panel;
   const Rect covered = panel.GetComponent<RectTransform>()->screenRect();
   int controls = 0;
-  VisitAll([&](GameObject& object) {
-    if (IsWithin(object, panel)) return;
-    if (object.GetComponent<Button>() == nullptr && object.GetComponent<Slider>() == nullptr)
-      return;
-    ++controls;
-    EXPECT_FALSE(Overlap(covered, object.GetComponent<RectTransform>()->screenRect()))
-        << object.path();
-  });
+  for (GameObject* root : game.engine().roots()) {
+    VisitTree(*root, [&](GameObject& object) {
+      if (IsWithin(object, panel) || object.GetComponent<Selectable>() == nullptr) return;
+      ++controls;  // hidden panels are laid out too, so they are measured as they will show
+      EXPECT_FALSE(Overlap(covered, object.GetComponent<RectTransform>()->screenRect()))
+          << object.path();
+    });
+  }
   EXPECT_GT(controls, 10);
   notice->Close();
   EXPECT_FALSE(panel.activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameScreens,
+                         ::testing::Values(WindowShape{"Window540x960", {540, 960}},
+                                           WindowShape{"Phone390x844", {390, 844}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- taps
+
+TEST_F(GameScene, ATapOnTheGuideIsTheGuidesAndFindsNothingBehindIt) {
+  Engine& engine = game.engine();
+  game.Tap(At(engine, "Canvas/Terms/Accept").GetComponent<RectTransform>()->screenRect().center());
+  game.Step(40);
+  const Rect button = At(engine, "Canvas/Guide/Step0").GetComponent<RectTransform>()->screenRect();
+  ASSERT_TRUE(button.Contains(game.ScreenPointOf("Crate"))) << "the target is not behind the guide";
+  game.Tap(game.ScreenPointOf("Crate"));
+  game.Step(80);
+  EXPECT_FALSE(At(engine, "Canvas/Guide").activeInHierarchy()) << "the guide did not close";
+  EXPECT_EQ(game.session().game().stepIndex, 0) << "the tap found the target behind the guide";
+}
+
+// ---------------------------------------------------------------- links
+
+TEST_F(GameScene, TheWelcomeLinksOpenTheAddressesTheSettingsScreenOpens) {
+  Engine& engine = game.engine();
+  auto press = [&](const std::string& path) {
+    game.Tap(At(engine, path).GetComponent<RectTransform>()->screenRect().center());
+  };
+  press("Canvas/Terms/Privacy");
+  press("Canvas/Terms/TermsLink");
+  const std::vector<std::string> welcome = game.session().headless().openedUrls();
+  ASSERT_EQ(welcome.size(), 2u);
+  EXPECT_TRUE(welcome[0].starts_with("https://") && welcome[0].ends_with("/privacy")) << welcome[0];
+  EXPECT_TRUE(welcome[1].starts_with("https://") && welcome[1].ends_with("/terms")) << welcome[1];
+
+  press("Canvas/Terms/Accept");
+  game.Step(40);
+  profile().EndGuide();
+  game.Step(80);
+  press("Canvas/Console/Menu");
+  press("Canvas/Settings/Privacy");
+  press("Canvas/Settings/TermsLink");
+  const std::vector<std::string> both = game.session().headless().openedUrls();
+  EXPECT_EQ(both, (std::vector<std::string>{welcome[0], welcome[1], welcome[0], welcome[1]}));
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 
 }  // namespace

@@ -28,16 +28,19 @@ TEST_P(LevelChoice, PicksOrExplains) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelChoice,
-                         ::testing::Values(ChoiceCase{"Bakery", 1, ""}, ChoiceCase{"1", 0, ""},
-                                           ChoiceCase{"3", 2, ""},
-                                           // a level named like a number is found by name first
-                                           ChoiceCase{"12", 2, ""},
-                                           ChoiceCase{"0", -1, "a number from 1 to 3"},
-                                           ChoiceCase{"4", -1, "a number from 1 to 3"},
-                                           ChoiceCase{"bakery", -1, "'bakery' is neither"},
-                                           ChoiceCase{"-1", -1, "the first is Harbour"},
-                                           ChoiceCase{"", -1, "is neither"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelChoice,
+    ::testing::Values(ChoiceCase{"Bakery", 1, ""}, ChoiceCase{"1", 0, ""}, ChoiceCase{"3", 2, ""},
+                      // a level named like a number is found by name first
+                      ChoiceCase{"12", 2, ""}, ChoiceCase{"0", -1, "a number from 1 to 3"},
+                      ChoiceCase{"4", -1, "a number from 1 to 3"},
+                      ChoiceCase{"bakery", -1, "'bakery' is neither"},
+                      ChoiceCase{"-1", -1, "the first is Harbour"},
+                      ChoiceCase{"", -1, "is neither"},
+                      // past 16, 32 and 64 bits: refused, never wrapped to 1
+                      ChoiceCase{"65537", -1, "a number from 1 to 3"},
+                      ChoiceCase{"4294967297", -1, "a number from 1 to 3"},
+                      ChoiceCase{"18446744073709551617", -1, "'18446744073709551617' is neither"}));
 
 }  // namespace
 }  // namespace ts

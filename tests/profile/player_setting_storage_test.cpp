@@ -265,10 +265,15 @@ TEST_P(FailedWrite, FinishesWhatItWasPartOfAndTellsThePlayerOnce) {
   GameFixture game(Levels(3), Profile::kNewPlayer);
   SaveFiles files(game.dataPath());
   files.PutLevel(0);
-  // Terms not accepted yet, "random" and "guide" missing: the load writes both
-  // into a file that is there, so every step of a replacing write runs.
-  files.store().Write("accept", false, "non");
-  if (c.moment != Moment::kProfileLoad) files.store().Write("guide", std::uint8_t{5}, "non");
+  if (c.moment == Moment::kProfileLoad) {
+    // Terms not accepted yet, "random" and "guide" missing: the load writes
+    // both into a file that is there, so every step of a replacing write runs.
+    files.store().Write("accept", false, "non");
+  } else {
+    // Nothing covers the play area.
+    files.store().Write("accept", true, "non");
+    files.store().Write("guide", std::uint8_t{5}, "non");
+  }
   FailingFiles& failing = InstallFailingFiles(game);
   failing.file = c.moment == Moment::kProfileLoad ? "non" : "pass";
   failing.failingStep = c.step;

@@ -39,7 +39,7 @@ void WriteShrunkPicture(const FramePixels& frame, int size, const std::filesyste
       }
     }
   }
-  if (!WritePng(picture, shrunk)) throw std::runtime_error("cannot write " + picture.string());
+  WritePng(picture, shrunk);  // throws FileWriteError naming the file and the reason
 }
 
 }  // namespace ts

@@ -187,12 +187,9 @@ void DesktopBackend::RenderCamera(Engine& engine, Camera& camera) {
 void DesktopBackend::Present(Engine& engine) {
   const ScreenSize pixels = screenSize();
   frame_->DrawOverlay(engine, pixels);
-  if (captureFile_ || keepNextFrame_) {
+  if (keepNextFrame_) {
     glReadBuffer(GL_BACK);
-    std::optional<FramePixels> frame = ReadFramebuffer(pixels.width, pixels.height);
-    if (captureFile_) lastCaptureSucceeded_ = frame.has_value() && WritePng(*captureFile_, *frame);
-    if (keepNextFrame_) keptFrame_ = std::move(frame);
-    captureFile_.reset();
+    keptFrame_ = ReadFramebuffer(pixels.width, pixels.height);
     keepNextFrame_ = false;
   }
   glfwSwapBuffers(window_);

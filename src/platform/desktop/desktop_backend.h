@@ -23,7 +23,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,12 +80,9 @@ class DesktopBackend final : public Backend {
   // The user asked to close the window.
   bool shouldClose() const;
 
-  // The next Present writes the finished frame to `file` as a PNG before it
-  // shows it; lastCaptureSucceeded() then tells whether that worked.
-  void CaptureNextFrame(std::filesystem::path file) { captureFile_ = std::move(file); }
-  bool lastCaptureSucceeded() const { return lastCaptureSucceeded_; }
   // The next Present keeps the finished frame in memory (keptFrame), for
-  // tests that look at pixels.
+  // screenshots and for tests that look at pixels. Nothing is kept when
+  // OpenGL cannot read the frame back.
   void KeepNextFrame() { keepNextFrame_ = true; }
   const std::optional<FramePixels>& keptFrame() const { return keptFrame_; }
   // The window's top-left corner on the desktop, in window coordinates.
@@ -123,10 +119,8 @@ class DesktopBackend final : public Backend {
   bool buttonDown_ = false;
   bool pressedSinceLastFrame_ = false;
   float scroll_ = 0.0f;
-  std::optional<std::filesystem::path> captureFile_;
   bool keepNextFrame_ = false;
   std::optional<FramePixels> keptFrame_;
-  bool lastCaptureSucceeded_ = false;
   int framesPresented_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/file_replacement.h"
 #include "platform/gl/gl.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -30,8 +31,8 @@ std::optional<FramePixels> ReadFramebuffer(int width, int height) {
   return frame;
 }
 
-bool WritePng(const std::filesystem::path& file, const FramePixels& frame) {
-  if (frame.width <= 0 || frame.height <= 0) return false;
+std::string EncodePng(const FramePixels& frame) {
+  if (frame.width <= 0 || frame.height <= 0) return {};
   const std::size_t row = static_cast<std::size_t>(frame.width) * 3;
   // OpenGL's rows run bottom up, PNG's top down.
   const std::uint8_t* lastRow = frame.rgb.data() + row * static_cast<std::size_t>(frame.height - 1);
@@ -40,8 +41,22 @@ bool WritePng(const std::filesystem::path& file, const FramePixels& frame) {
     std::copy_n(lastRow - row * static_cast<std::size_t>(y), row,
                 flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
   }
-  return stbi_write_png(file.string().c_str(), frame.width, frame.height, 3, flipped.data(),
-                        static_cast<int>(row)) != 0;
+  std::string png;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+  };
+  if (stbi_write_png_to_func(append, &png, frame.width, frame.height, 3, flipped.data(),
+                             static_cast<int>(row)) == 0) {
+    return {};
+  }
+  return png;
+}
+
+void WritePng(const std::filesystem::path& file, const FramePixels& frame) {
+  const std::string png = EncodePng(frame);
+  if (png.empty()) throw FileWriteError(file, "the frame has no pixels to encode");
+  ReplaceFile(file, png);
 }
 
 }  // namespace ts

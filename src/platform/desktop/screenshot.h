@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/math.h"
@@ -25,7 +26,11 @@ struct FramePixels {
 // Reads width x height pixels from the bottom left of the read buffer;
 // nothing if the size is empty or OpenGL refuses.
 std::optional<FramePixels> ReadFramebuffer(int width, int height);
-// Writes the pixels top row first as an RGB PNG. False if the file cannot be written.
-bool WritePng(const std::filesystem::path& file, const FramePixels& frame);
+// The pixels top row first as the bytes of an RGB PNG file; empty for a frame
+// without pixels.
+std::string EncodePng(const FramePixels& frame);
+// Writes that PNG whole in place of `file` (ReplaceFile): a failure throws
+// FileWriteError naming the file and the reason, and leaves no partial file.
+void WritePng(const std::filesystem::path& file, const FramePixels& frame);
 
 }  // namespace ts

@@ -32,9 +32,9 @@ Canvas* CanvasOf(const GameObject& object) {
 namespace {
 
 struct Placement {
-  Rect rect;              // canvas units, unscaled
-  Vec2 scale{1.0f};       // accumulated local scale
-  Vec2 origin{0.0f};      // the point scales are taken around (parent's pivot chain)
+  Rect rect;          // canvas units, unscaled
+  Vec2 scale{1.0f};   // accumulated local scale
+  Vec2 origin{0.0f};  // the point scales are taken around (parent's pivot chain)
 };
 
 Rect ParentRect(const GameObject& object) {
@@ -47,8 +47,8 @@ Rect ParentRect(const GameObject& object) {
   const Canvas* canvas = CanvasOf(object);
   const ScreenSize screen = object.engine().screenSize();
   const float scale = canvas != nullptr ? canvas->scaleFactor() : 1.0f;
-  return Rect{Vec2(0.0f), Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) /
-                              scale};
+  return Rect{Vec2(0.0f),
+              Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / scale};
 }
 
 }  // namespace
@@ -121,7 +121,8 @@ void Button::OnPointerUp(Vec2, bool stillOver) {
 
 void Slider::SetValue(float value) {
   if (std::isnan(value)) return;
-  const float clamped = std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  const float clamped =
+      std::clamp(value, std::min(minValue, maxValue), std::max(minValue, maxValue));
   if (clamped == value_) return;
   value_ = clamped;
   onValueChanged.Invoke(value_);
@@ -132,7 +133,8 @@ float Slider::ValueAt(Vec2 pointer) const {
   if (rect == nullptr) return value_;
   const Rect area = rect->screenRect();
   const float width = area.size().x;
-  const float fraction = width > 0.0f ? std::clamp((pointer.x - area.min.x) / width, 0.0f, 1.0f) : 0.0f;
+  const float fraction =
+      width > 0.0f ? std::clamp((pointer.x - area.min.x) / width, 0.0f, 1.0f) : 0.0f;
   return minValue + fraction * (maxValue - minValue);
 }
 
@@ -141,9 +143,13 @@ void Slider::OnPointerDown(Vec2 pointer) {
   if (alive()) SetValue(ValueAt(pointer));
 }
 
-void Slider::OnDrag(Vec2 pointer) { SetValue(ValueAt(pointer)); }
+void Slider::OnDrag(Vec2 pointer) {
+  SetValue(ValueAt(pointer));
+}
 
-void Slider::OnPointerUp(Vec2, bool) { onPointerUp.Invoke(value_); }
+void Slider::OnPointerUp(Vec2, bool) {
+  onPointerUp.Invoke(value_);
+}
 
 // ---------------------------------------------------------------- events
 
@@ -196,22 +202,62 @@ GameObject* EventSystem::HitTest(Vec2 point) const {
       canvases.push_back(canvas);
     }
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   GameObject* topmost = nullptr;
   for (Canvas* canvas : canvases) CollectHits(canvas->gameObject(), point, topmost);
   return topmost;
 }
 
+GameObject* EventSystem::modal() const {
+  GameObject* modal = modal_.get();
+  return modal != nullptr && modal->activeInHierarchy() ? modal : nullptr;
+}
+
+void EventSystem::SetModal(GameObject* modal) {
+  modal_ = modal;
+  if (modal == nullptr) return;
+  if (Selectable* control = pressed_.get();
+      control != nullptr && !MayReach(control->gameObject())) {
+    LetGo(engine_->input().mousePosition(), false);
+  }
+}
+
+bool EventSystem::MayReach(const GameObject& object) const {
+  const GameObject* inside = modal();
+  if (inside == nullptr) return true;
+  for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+    if (&t->gameObject() == inside) return true;
+  }
+  return false;
+}
+
+void EventSystem::LetGo(Vec2 pointer, bool stillOver) {
+  if (Selectable* control = pressed_.get()) {
+    engine_->Guarded(*control, "release", [&] { control->OnPointerUp(pointer, stillOver); });
+  }
+  pressed_ = nullptr;
+}
+
 void EventSystem::Process() {
   Input& input = engine_->input();
   const Vec2 pointer = input.mousePosition();
+  const bool anyDown =
+      input.GetMouseButton(0) || input.GetMouseButtonDown(0) || input.touchCount() > 0;
+  if (modal() != nullptr) {
+    pointerTaken_ = anyDown;
+  } else if (!anyDown) {
+    pointerTaken_ = false;
+  }
   if (input.GetMouseButtonDown(0)) {
     pressed_ = nullptr;
-    for (GameObject* hit = HitTest(pointer); hit != nullptr;
+    GameObject* topmost = HitTest(pointer);
+    if (topmost != nullptr) pointerTaken_ = true;
+    for (GameObject* hit = topmost; hit != nullptr;
          hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr) {
       if (auto* control = hit->GetComponent<Selectable>()) {
-        if (control->IsInteractable()) {
+        if (control->IsInteractable() && MayReach(*hit)) {
           pressed_ = control;
           engine_->Guarded(*control, "press", [&] { control->OnPointerDown(pointer); });
         }
@@ -224,12 +270,10 @@ void EventSystem::Process() {
     }
   }
   if (input.GetMouseButtonUp(0)) {
-    if (Selectable* control = pressed_.get()) {
-      const auto* rect = control->gameObject().GetComponent<RectTransform>();
-      const bool over = rect != nullptr && rect->screenRect().Contains(pointer);
-      engine_->Guarded(*control, "release", [&] { control->OnPointerUp(pointer, over); });
-    }
-    pressed_ = nullptr;
+    const Selectable* control = pressed_.get();
+    const auto* rect =
+        control != nullptr ? control->gameObject().GetComponent<RectTransform>() : nullptr;
+    LetGo(pointer, rect != nullptr && rect->screenRect().Contains(pointer));
   }
 }
 
