@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "app/autoplay_bot.h"
@@ -11,6 +12,7 @@
 #include "app/level_checker.h"
 #include "app/scratch_folder.h"
 #include "platform/application.h"
+#include "profile/data_folder_lock.h"
 
 #ifndef TIMESEEK_DEFAULT_ASSETS
 #define TIMESEEK_DEFAULT_ASSETS "assets"
@@ -88,6 +90,23 @@ int RunGame(const CommandLine& options, const WindowedGame& windowed) {
   session.offline = options.offline;
   session.trace = options.trace;
   session.adsFill = options.adsFill;
+
+  // Held until the game returns, which is the process's end. The level checker
+  // and a screenshot without --data-dir play in a scratch folder of their own
+  // and need no lock.
+  std::optional<DataFolderLock> lock;
+  const bool ownScratch = !options.dataDir && (options.validateLevels || options.screenshot);
+  if (!ownScratch && !session.dataPath.empty()) {
+    lock.emplace(session.dataPath);
+    if (lock->state() == DataFolderLock::State::kBusy) {
+      return Fail("another timeseek is already running with the data folder " +
+                  session.dataPath.string() + "; close it first");
+    }
+    if (lock->state() == DataFolderLock::State::kUnavailable) {
+      std::fprintf(stderr, "timeseek: playing without the data folder's lock: %s\n",
+                   lock->reason().c_str());
+    }
+  }
 
   const bool wantsWindow = !options.headless && !options.validateLevels;
   if (wantsWindow) {

@@ -29,6 +29,7 @@
 #include "platform/ui/event_system.h"
 #include "pool/pool.h"
 #include "profile/player_setting.h"
+#include "profile/save_notice.h"
 #include "profile/save_service.h"
 #include "timeline/timeline_controller.h"
 
@@ -44,6 +45,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterTimelineComponents(registry);
   registry.Register<PlayerSetting>();
   registry.Register<SettingsManager>();
+  registry.Register<SaveNotice>();
   registry.Register<AdsManager>();
   registry.Register<AdsOverlay>();
   registry.Register<AudioManager>();

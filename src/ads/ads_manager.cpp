@@ -28,8 +28,14 @@ void AdsManager::SaveAdTime(std::uint8_t minutes) {
   const std::int64_t now = AdsClock::Of(engine()).Now();
   const std::int64_t later = now + static_cast<std::int64_t>(minutes) * AdsClock::kTicksPerMinute;
   nextAdTime = SaveDateTime{later < SaveDateTime::kMaxTicks ? later : SaveDateTime::kMaxTicks};
-  SaveService::Of(engine()).Write(kAdTimeKey, nextAdTime, PlayerSetting::kSecretFile,
-                                  &playerSetting->pass);
+  // The pacing runs from memory; a failed save must not stop the start (and
+  // with it the banner) or a closed callback.
+  try {
+    SaveService::Of(engine()).Write(kAdTimeKey, nextAdTime, PlayerSetting::kSecretFile,
+                                    &playerSetting->pass);
+  } catch (const SaveError& error) {
+    playerSetting->ReportUnsaved(error.what());
+  }
 }
 
 void AdsManager::SaveAdTimeFromUi(std::int32_t minutes) {

@@ -10,7 +10,8 @@
 // when the clock is strictly later than it, or when more than 4 level restarts
 // were counted since it was last set. It is set 3 minutes ahead at start, 1
 // minute after an interstitial closes and 2 minutes after a rewarded video ran
-// to its end, and each time it is written to "adTime" in the "pass" save file.
+// to its end, and each time it is written to "adTime" in the "pass" save file
+// (a write that fails is reported to the profile and the pacing goes on).
 // The listener volume is held at 0 from handing an advertisement to the
 // service until its closed callback (a mute toggle in between changes only the
 // setting), and is then what the player's mute setting calls for: 0 if muted,

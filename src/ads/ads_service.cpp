@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -12,7 +10,9 @@
 #include <unistd.h>
 
 #include "platform/engine.h"
+#include "platform/numbered_aside.h"
 #include "platform/random.h"
+#include "platform/regular_file.h"
 #include "platform/trace.h"
 
 namespace ts {
@@ -280,13 +280,18 @@ void AdsService::LoadConsents() {
   const auto& folder = engine_->application().persistentDataPath();
   if (folder.empty()) return;
   const std::filesystem::path path = folder / kConsentFile;
-  std::error_code missing;
-  if (!std::filesystem::exists(path, missing)) return;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-  const bool good = !in.bad() && document.is_object() && document.contains("ads") &&
+  std::string text;
+  try {
+    text = ReadRegularFile(path, file_limits::kSaveFile);
+  } catch (const FileReadError& error) {
+    if (error.code() == ENOENT) return;  // none given yet
+    // Not read is not damaged: the file stays, the consents start unset.
+    engine_->log().Warning("ads: " + path.string() + " cannot be read (" + error.reason() +
+                           "); it is left as it is and the consents start unset");
+    return;
+  }
+  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  const bool good = document.is_object() && document.contains("ads") &&
                     document["ads"].is_boolean() && document.contains("ccpa") &&
                     document["ccpa"].is_boolean();
   if (good) {
@@ -295,12 +300,13 @@ void AdsService::LoadConsents() {
     ccpaConsent_ = document["ccpa"].get<bool>();
     return;
   }
-  const std::filesystem::path aside = path.string() + ".damaged";
-  std::error_code moved;
-  std::filesystem::rename(path, aside, moved);
-  engine_->log().Warning("ads: " + path.string() + " is damaged and was ignored" +
-                         (moved ? std::string(" (it could not be moved aside)")
-                                : "; it was kept as " + aside.string()));
+  std::string kept;
+  try {
+    kept = "; it was kept as " + MoveAsideNumbered(path, ".damaged-").string();
+  } catch (const std::system_error& error) {
+    kept = std::string(" (it could not be moved aside: ") + error.what() + ")";
+  }
+  engine_->log().Warning("ads: " + path.string() + " is damaged and was ignored" + kept);
 }
 
 }  // namespace ts

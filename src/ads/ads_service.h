@@ -16,7 +16,9 @@
 // - The consents are remembered across launches in the data folder's
 //   "ads_consent.json" ({"ads": bool, "ccpa": bool}), written to a temporary
 //   file, flushed and moved into place. InitAds reads them back; a damaged file
-//   is reported as a warning and moved aside to "ads_consent.json.damaged".
+//   is reported as a warning and moved aside to "ads_consent.json.damaged-<n>"
+//   (the lowest n not taken, never over an earlier copy). A file that cannot
+//   be read (no permission, not a regular file) is reported and left alone.
 //
 // All timings run on real time, so advertisements show while the game's time
 // scale is 0. Requests, loads, shows, closes and consents go to the trace:

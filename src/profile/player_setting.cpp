@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_tweens.h"
+#include "profile/save_notice.h"
 #include "profile/save_service.h"
 
 namespace ts {
@@ -34,7 +35,8 @@ constexpr float kRestoreControlDelay = 0.5f;
 
 PlayerController& Controller(const GameObject& object) {
   auto* controller = object.GetComponent<PlayerController>();
-  if (controller == nullptr) throw std::runtime_error("'" + object.path() + "' has no PlayerController");
+  if (controller == nullptr)
+    throw std::runtime_error("'" + object.path() + "' has no PlayerController");
   return *controller;
 }
 
@@ -49,44 +51,76 @@ GameObject* GuideStep(CanvasGroup& panel, int index) {
 
 // ---------------------------------------------------------------- save store
 
-void PlayerSetting::SetAside(const char* file, const std::string& reason) {
+namespace {
+
+// Main file, ".tmp.bak", ".tmp": each damaged candidate goes aside in turn.
+constexpr int kMostCandidates = 3;
+
+// The last part of a store message, the system's own words ("Permission
+// denied"), short enough for the notice.
+std::string ShortReason(const std::string& message) {
+  constexpr std::size_t kLongest = 60;
+  const std::size_t colon = message.rfind(": ");
+  std::string reason = colon == std::string::npos ? message : message.substr(colon + 2);
+  if (reason.size() > kLongest) reason = reason.substr(0, kLongest) + "...";
+  return reason;
+}
+
+}  // namespace
+
+bool PlayerSetting::SetAside(const char* file, const std::string& reason) {
   SaveStore& store = SaveService::Of(engine());
-  std::string message = "save file '" + store.PathOf(file).string() + "' cannot be used (" + reason + ")";
+  std::string message =
+      "save file '" + store.PathOf(file).string() + "' cannot be used (" + reason + ")";
+  bool moved = false;
   try {
-    if (auto kept = store.QuarantineDamaged(file)) message += "; kept it as '" + kept->string() + "'";
+    if (auto kept = store.QuarantineDamaged(file)) {
+      message += "; kept it as '" + kept->string() + "'";
+      moved = true;
+    }
   } catch (const std::exception& error) {
     message += std::string("; could not move it aside either: ") + error.what();
   }
-  message += "; that part of the profile starts afresh";
+  message += moved ? "; that part of the profile comes from a complete earlier copy if one is "
+                     "left, else starts afresh"
+                   : "; that part of the profile starts afresh";
   engine().log().Warning(message);
   Trace::Of(engine()).Emit("save file set aside", {{"file", file}});
+  return moved;
 }
 
-bool PlayerSetting::Has(const char* key, const char* file, const ProfileSettings* settings) {
-  try {
-    return SaveService::Of(engine()).Contains(key, file, settings);
-  } catch (const SaveError& error) {
-    SetAside(file, error.what());
-    return false;
-  }
-}
-
-template <SaveValue T>
-bool PlayerSetting::TryRead(const char* key, const char* file, const ProfileSettings* settings,
-                            T& out) {
-  try {
-    out = SaveService::Of(engine()).Read<T>(key, file, settings);
-    return true;
-  } catch (const SaveError& error) {
-    SetAside(file, error.what());
-    return false;
+PlayerSetting::FileState PlayerSetting::LoadFile(const char* file,
+                                                 const std::function<void(SaveStore&)>& read) {
+  SaveStore& store = SaveService::Of(engine());
+  for (int candidate = 1;; ++candidate) {
+    try {
+      read(store);
+      return FileState::kUsable;
+    } catch (const SaveDamaged& error) {
+      // Once it is aside, the next read finds a complete leftover of an
+      // interrupted write, if there is one, or no file.
+      if (!SetAside(file, error.what()) || candidate == kMostCandidates) return FileState::kUsable;
+    } catch (const SaveError& error) {
+      const std::string reason = ShortReason(error.what());
+      engine().log().Warning("save file '" + store.PathOf(file).string() + "' cannot be read (" +
+                             reason + "); it is left as it is and the game plays on without it");
+      Trace::Of(engine()).Emit("save file held", {{"file", file}});
+      ShowUnsavedNotice(std::string("\"") + file + "\" cannot be read (" + reason + ")");
+      return FileState::kHeld;
+    }
   }
 }
 
 template <SaveValue T>
 void PlayerSetting::Save(const char* key, const T& value, const char* file,
                          const ProfileSettings* settings) {
-  SaveService::Of(engine()).Write(key, value, file, settings);
+  try {
+    SaveService::Of(engine()).Write(key, value, file, settings);
+  } catch (const SaveError& error) {
+    ReportUnsaved(error.what());
+    Trace::Of(engine()).Emit("save failed", {{"file", file}, {"key", key}});
+    return;
+  }
   nlohmann::json event{{"file", file}, {"key", key}};
   if (settings == nullptr) {  // values of the encrypted file never go out
     if constexpr (std::is_same_v<T, SaveDateTime>) {
@@ -98,16 +132,37 @@ void PlayerSetting::Save(const char* key, const T& value, const char* file,
   Trace::Of(engine()).Emit("save", std::move(event));
 }
 
+void PlayerSetting::ReportUnsaved(const std::string& reason) {
+  engine().log().Warning("progress cannot be saved: " + reason);
+  ShowUnsavedNotice(ShortReason(reason));
+}
+
+void PlayerSetting::ShowUnsavedNotice(const std::string& reason) {
+  if (unsavedShown_) return;
+  unsavedShown_ = true;
+  if (SaveNotice* notice = FindSaveNotice(engine())) {
+    notice->Show(reason);
+  } else {
+    engine().log().Warning("the scene has no save notice to tell the player");
+  }
+}
+
 // ---------------------------------------------------------------- profile load
 
 void PlayerSetting::Awake() {
   settings_ = *engine().resources().Load<GameSettings>(GameSettings::kPath);
   pass = ProfileSettings{ProfileSettings::Encryption::kAes, settings_.savePassword};
 
-  std::uint16_t level = 0;
-  if (Has("level", kSecretFile, &pass) && TryRead("level", kSecretFile, &pass, level)) {
-    levelNum = level;
-  } else {
+  std::optional<std::uint16_t> storedLevel;
+  const FileState secretState = LoadFile(kSecretFile, [&](SaveStore& store) {
+    if (store.Contains("level", kSecretFile, &pass)) {
+      storedLevel = store.Read<std::uint16_t>("level", kSecretFile, &pass);
+    }
+  });
+  const bool secretWritable = secretState == FileState::kUsable;
+  if (storedLevel) {
+    levelNum = *storedLevel;
+  } else if (secretWritable) {
     Save("level", levelNum, kSecretFile, &pass);
   }
   // "non" is read whole before any of it is used or written: when one of its
@@ -117,30 +172,29 @@ void PlayerSetting::Awake() {
   std::optional<bool> storedRandom;
   std::optional<bool> storedAccept;
   std::optional<std::uint8_t> storedGuide;
-  try {
-    SaveStore& store = SaveService::Of(engine());
-    if (store.Contains("random", kPlainFile)) storedRandom = store.Read<bool>("random", kPlainFile);
-    if (store.Contains("accept", kPlainFile)) storedAccept = store.Read<bool>("accept", kPlainFile);
-    if (store.Contains("guide", kPlainFile)) {
-      storedGuide = store.Read<std::uint8_t>("guide", kPlainFile);
-    }
-  } catch (const SaveError& error) {
-    SetAside(kPlainFile, error.what());
-    storedRandom.reset();
-    storedAccept.reset();
-    storedGuide.reset();
-  }
+  const FileState plainState = LoadFile(kPlainFile, [&](SaveStore& store) {
+    std::optional<bool> random;
+    std::optional<bool> accept;
+    std::optional<std::uint8_t> guide;
+    if (store.Contains("random", kPlainFile)) random = store.Read<bool>("random", kPlainFile);
+    if (store.Contains("accept", kPlainFile)) accept = store.Read<bool>("accept", kPlainFile);
+    if (store.Contains("guide", kPlainFile)) guide = store.Read<std::uint8_t>("guide", kPlainFile);
+    storedRandom = random;
+    storedAccept = accept;
+    storedGuide = guide;
+  });
+  const bool plainWritable = plainState == FileState::kUsable;
   if (storedRandom) {
     isRandom = *storedRandom;
   } else {
     isRandom = false;
-    Save("random", false, kPlainFile, nullptr);
+    if (plainWritable) Save("random", false, kPlainFile, nullptr);
   }
   if (storedAccept) {
     isAccept = *storedAccept;
   } else {
     isAccept = false;
-    Save("accept", false, kPlainFile, nullptr);
+    if (plainWritable) Save("accept", false, kPlainFile, nullptr);
   }
   if (isAccept) {
     engine().Destroy(*terms);
@@ -149,7 +203,7 @@ void PlayerSetting::Awake() {
   }
   if (storedGuide) {
     guideNum = *storedGuide;
-  } else {
+  } else if (plainWritable) {
     Save("guide", guideNum, kPlainFile, nullptr);
   }
   if (guideNum < 3) {
@@ -167,7 +221,8 @@ void PlayerSetting::Awake() {
 
 void PlayerSetting::SaveLevel() {
   if (guideNum <= kGuideStepLimit) {
-    guideNum = levelNum == kGuideEndLevel ? kGuideFinished : static_cast<std::uint8_t>(guideNum + 1);
+    guideNum =
+        levelNum == kGuideEndLevel ? kGuideFinished : static_cast<std::uint8_t>(guideNum + 1);
     Save("guide", guideNum, kPlainFile, nullptr);
   }
   const std::uint16_t previous = levelNum;
@@ -222,14 +277,18 @@ void PlayerSetting::StartGuide() {
   if (panel.alpha != 1.0f) panel.alpha = 1.0f;
   panel.gameObject().SetActive(true);
   GameObject* step = GuideStep(panel, guideNum);
-  if (step == nullptr) throw std::runtime_error("the guide panel has no step " + std::to_string(guideNum));
+  if (step == nullptr)
+    throw std::runtime_error("the guide panel has no step " + std::to_string(guideNum));
   step->SetActive(true);
   Trace::Of(engine()).Emit("guide step shown", {{"step", guideNum}});
   if (guideNum == 0) return;
 
   auto& pulse = *step->transform().GetChild(1).gameObject().GetComponent<RectTransform>();
   pulse.sizeDelta = kPulseStartSize;
-  SizeTo(pulse, kPulseEndSize, kPulseSeconds).SetLoops(-1, LoopType::kRestart).SetUpdate(true).SetId(kPulseTweenId);
+  SizeTo(pulse, kPulseEndSize, kPulseSeconds)
+      .SetLoops(-1, LoopType::kRestart)
+      .SetUpdate(true)
+      .SetId(kPulseTweenId);
   const Ref<PlayerSetting> self(this);
   tweens.DelayedCall(
       kGuideButtonDelay,
@@ -281,7 +340,9 @@ void PlayerSetting::CloseTerms() {
       true);
 }
 
-void PlayerSetting::RestoreControl() { Controller(gameObject()).isControl = true; }
+void PlayerSetting::RestoreControl() {
+  Controller(gameObject()).isControl = true;
+}
 
 void PlayerSetting::NextAppAds() {
   appAds = appAds >= 2 ? 0 : static_cast<std::uint8_t>(appAds + 1);
@@ -292,7 +353,9 @@ void PlayerSetting::AppURL() {
   if (appAds <= 2) OpenLink(engine(), settings_.appLinks[appAds]);
 }
 
-void SettingsManager::Awake() { TakeSettingsLinks(); }
+void SettingsManager::Awake() {
+  TakeSettingsLinks();
+}
 
 void SettingsManager::TakeSettingsLinks() {
   if (!privacyLink.empty() && !termsLink.empty()) return;
@@ -314,7 +377,8 @@ void SettingsManager::OnServices() {
 bool OpenLink(Engine& engine, const std::string& url) {
   const bool opened = engine.application().OpenURL(url);
   Trace::Of(engine).Emit(opened ? "url opened" : "url refused", {{"url", url}});
-  if (!opened) engine.log().Warning("refused to open '" + url + "': only http and https addresses open");
+  if (!opened)
+    engine.log().Warning("refused to open '" + url + "': only http and https addresses open");
   return opened;
 }
 

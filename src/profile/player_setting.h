@@ -6,12 +6,20 @@
 // shows the first-run terms, opens the game's outbound links, and halts the
 // game behind a notice when it comes back to the foreground without a network.
 //
-// A save file that cannot be used (damaged, or encrypted under another
-// password) is kept aside under a new name, reported, and that part of the
-// profile starts afresh: the load never stops half-way over it.
+// A save file that was read and cannot be used (damaged, or encrypted under
+// another password) is kept aside under a new name and reported; that part of
+// the profile comes from a complete leftover of an interrupted write if there
+// is one, else starts afresh. A save file that cannot be read at all (no
+// permission, an I/O error, not a regular file) is no damage: it stays where
+// it is, untouched, the game plays on from the defaults in memory, and the
+// load writes no defaults over it. A write that fails never stops what called
+// it: the value stays in memory (the next write of its key writes the value
+// then current), and the player is told once per run that progress cannot be
+// saved (SaveNotice).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/component.h"
@@ -66,6 +74,10 @@ class PlayerSetting final : public Component {
   // Connectivity gate.
   void OnBackgroundChanged(bool isBackground);
 
+  // A save of the profile failed (here or in the ad pacing): logs why and, the
+  // first time in this run, shows the player the save notice.
+  void ReportUnsaved(const std::string& reason);
+
   Canvas* networkNotice() const { return network.get(); }
   GameObject* termsPanel() const { return terms.get(); }
   CanvasGroup* guidePanel() const { return guide.get(); }
@@ -92,18 +104,22 @@ class PlayerSetting final : public Component {
   void RestoreControl();
   void CheckConnection();
 
-  // The save store, with damaged files kept aside instead of stopping the load.
-  bool Has(const char* key, const char* file, const ProfileSettings* settings);
-  template <SaveValue T>
-  bool TryRead(const char* key, const char* file, const ProfileSettings* settings, T& out);
+  // The save store. A load reads one file whole through `read`; a damaged file
+  // is set aside (and a leftover of an interrupted write tried in its place),
+  // an unreadable one is held: kept, reported, and not written by the load.
+  enum class FileState { kUsable, kHeld };
+  FileState LoadFile(const char* file, const std::function<void(SaveStore&)>& read);
+  // False when the file is not there to move (or could not be moved).
+  bool SetAside(const char* file, const std::string& reason);
+  void ShowUnsavedNotice(const std::string& reason);
   template <SaveValue T>
   void Save(const char* key, const T& value, const char* file, const ProfileSettings* settings);
-  void SetAside(const char* file, const std::string& reason);
 
   Ref<Canvas> network;
   Ref<GameObject> terms;
   Ref<CanvasGroup> guide;
   GameSettings settings_;
+  bool unsavedShown_ = false;
 };
 
 // SettingsManager: the settings screen's privacy and terms links, which the

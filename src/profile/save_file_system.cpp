@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/regular_file.h"
+
 namespace ts {
 namespace {
 
@@ -51,19 +53,11 @@ int OpenOrFail(std::string_view what, const std::filesystem::path& path, int fla
 }  // namespace
 
 std::string PosixSaveFileSystem::ReadFile(const std::filesystem::path& path) {
-  FileDescriptor file(OpenOrFail("open", path, O_RDONLY));
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      Fail("read", path, errno);
-    }
-    if (count == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(count));
+  try {
+    return ReadRegularFile(path, file_limits::kSaveFile);
+  } catch (const FileReadError& error) {
+    throw SaveUnreadable(std::string(error.what()));
   }
-  return bytes;
 }
 
 void PosixSaveFileSystem::WriteFileDurably(const std::filesystem::path& path,
@@ -85,7 +79,8 @@ bool PosixSaveFileSystem::Exists(const std::filesystem::path& path) {
   struct stat status;
   if (::stat(path.c_str(), &status) == 0) return true;
   if (errno == ENOENT) return false;
-  Fail("look up", path, errno);
+  const int error = errno;
+  throw SaveUnreadable("cannot look up " + path.string() + ": " + std::strerror(error));
 }
 
 void PosixSaveFileSystem::Remove(const std::filesystem::path& path) {

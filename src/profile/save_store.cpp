@@ -118,6 +118,15 @@ std::string Shown(const Json& value) {
   FailIn(path, "key " + Quoted(key) + ": " + reason);
 }
 
+[[noreturn]] void DamagedIn(const std::filesystem::path& path, const std::string& reason) {
+  throw SaveDamaged("save file " + path.string() + ": " + reason);
+}
+
+[[noreturn]] void DamagedAt(const std::filesystem::path& path, std::string_view key,
+                            const std::string& reason) {
+  DamagedIn(path, "key " + Quoted(key) + ": " + reason);
+}
+
 // The top-level object of a file's bytes; SaveError with the reason only.
 Json DecodeFile(const std::string& bytes, const ProfileSettings* settings) {
   if (IsAes(settings)) return ParseSaveText(DecryptSaveText(bytes, settings->password));
@@ -157,8 +166,8 @@ T SaveStore::Read(std::string_view key, std::string_view file, const ProfileSett
   const Json value = ReadMember(key, SaveType<T>::kName, file, settings);
   const std::optional<T> decoded = SaveType<T>::Decode(value);
   if (!decoded) {
-    FailAt(PathOf(file), key,
-           "value " + Shown(value) + " is not a valid " + Quoted(SaveType<T>::kName));
+    DamagedAt(PathOf(file), key,
+              "value " + Shown(value) + " is not a valid " + Quoted(SaveType<T>::kName));
   }
   return *decoded;
 }
@@ -236,11 +245,16 @@ void SaveStore::Recover(const std::filesystem::path& path, const ProfileSettings
 std::optional<Json> SaveStore::Load(const std::filesystem::path& path,
                                     const ProfileSettings* settings) {
   if (!files_.Exists(path)) return std::nullopt;
-  const std::string bytes = files_.ReadFile(path);
+  std::string bytes;
+  try {
+    bytes = files_.ReadFile(path);
+  } catch (const SaveUnreadable& error) {
+    throw SaveUnreadable("save file " + path.string() + " cannot be read: " + error.what());
+  }
   try {
     return DecodeFile(bytes, settings);
   } catch (const SaveError& error) {
-    FailIn(path, error.what());
+    DamagedIn(path, error.what());
   }
 }
 
@@ -253,14 +267,14 @@ Json SaveStore::ReadMember(std::string_view key, std::string_view type, std::str
   if (!root) FailIn(path, "no such file");
   const auto member = root->find(std::string(key));
   if (member == root->end()) FailAt(path, key, "not in the file");
-  if (!member->is_object()) FailAt(path, key, "not a typed member");
+  if (!member->is_object()) DamagedAt(path, key, "not a typed member");
   const auto stored_type = member->find("__type");
   const auto value = member->find("value");
   if (stored_type == member->end() || !stored_type->is_string() || value == member->end()) {
-    FailAt(path, key, "not a typed member");
+    DamagedAt(path, key, "not a typed member");
   }
   if (stored_type->get<std::string>() != type) {
-    FailAt(path, key, "stored as " + Shown(*stored_type) + ", read as " + Quoted(type));
+    DamagedAt(path, key, "stored as " + Shown(*stored_type) + ", read as " + Quoted(type));
   }
   return std::move(*value);
 }

@@ -45,10 +45,18 @@
 //      answers false until the next write replaces it.
 // With "<name>" present, leftover ".tmp" and ".tmp.bak" files are ignored.
 //
-// A file that cannot be read, decrypted or parsed, and a value of the wrong
-// type or out of range, throw SaveError naming the file (and the key). The
-// caller may then keep the damaged file aside with QuarantineDamaged and go on
-// from defaults; the store never deletes a save file.
+// Errors name the file (and the key) and come in two kinds, so that a caller
+// can tell them apart:
+//   - SaveUnreadable: the file is there but could not be read (no permission,
+//     an I/O error, not a regular file, too large). Its content is unknown;
+//     it must not be set aside nor written over from defaults. A Write reads
+//     the old file first, so it never replaces a file it could not read.
+//   - SaveDamaged: the file was read and does not decrypt or parse, or a value
+//     is of the wrong type or out of range. The caller may keep it aside with
+//     QuarantineDamaged and go on from defaults, or from a complete leftover
+//     of an earlier write, which the next access puts in its place.
+// Other failures (a refused name, a failed write) throw plain SaveError. The
+// store never deletes a save file.
 #pragma once
 
 #include <concepts>

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 namespace ts {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using testing::EngineTest;
 using ::testing::HasSubstr;
@@ -317,7 +321,7 @@ TEST_P(DamagedConsent, IsReportedKeptAsideAndIgnored) {
   EXPECT_FALSE(s.ads().adsConsent());
   EXPECT_FALSE(s.ads().ccpaConsent());
   EXPECT_THAT(s.warnings, Contains(HasSubstr("damaged")));
-  const auto aside = data.path() / (std::string(AdsService::kConsentFile) + ".damaged");
+  const auto aside = data.path() / (std::string(AdsService::kConsentFile) + ".damaged-1");
   ASSERT_TRUE(std::filesystem::exists(aside));
   std::ifstream in(aside);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), GetParam());
@@ -327,6 +331,46 @@ TEST_P(DamagedConsent, IsReportedKeptAsideAndIgnored) {
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedConsent,
                          ::testing::Values("{\"ads\": tru", "", "[true, true]",
                                            "{\"ads\": 1, \"ccpa\": true}", "{\"ads\": true}"));
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(DamagedConsent, EachDamagedFileIsKeptUnderTheNextFreeNumber) {
+  ScratchDir data;
+  const auto path = data.path() / AdsService::kConsentFile;
+  const auto aside = [&](int n) {
+    return std::filesystem::path(path.string() + ".damaged-" + std::to_string(n));
+  };
+  std::ofstream(aside(2)) << "kept by an earlier launch";
+  for (const char* damage : {"first {", "second {", "third {"}) {
+    std::ofstream(path) << damage;
+    Service s(data.path());
+    s.ads().InitAds();
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  EXPECT_EQ(Bytes(aside(1)), "first {");
+  EXPECT_EQ(Bytes(aside(2)), "kept by an earlier launch");
+  EXPECT_EQ(Bytes(aside(3)), "second {");
+  EXPECT_EQ(Bytes(aside(4)), "third {");
+}
+
+// A consent file the game cannot read is no damage: it stays, and the game
+// starts at once (a FIFO is never waited on).
+TEST(UnreadableConsent, IsReportedAndLeftInPlace) {
+  ScratchDir data;
+  const auto path = data.path() / AdsService::kConsentFile;
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  Service s(data.path());
+  s.ads().InitAds();
+  EXPECT_TRUE(s.ads().initialized());
+  EXPECT_FALSE(s.ads().adsConsent());
+  EXPECT_THAT(s.warnings, Contains(AllOf(HasSubstr(path.string()), HasSubstr("cannot be read"),
+                                         HasSubstr("not a regular file"))));
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".damaged-1"));
+}
 
 }  // namespace
 }  // namespace ts

@@ -22,6 +22,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "profile/player_setting.h"
+#include "profile/save_notice.h"
 #include "support/game_fixture.h"
 
 namespace ts {
@@ -95,7 +96,7 @@ TEST_F(GameScene, EveryInterfaceOperationHasAControl) {
         "PlayerSetting.EndGuide", "PlayerSetting.CloseTerms", "PlayerSetting.AppURL",
         "PlayerSetting.NextAppAds", "SettingsManager.OnPrivacy", "SettingsManager.OnServices",
         "AdsOverlay.CloseInterstitial", "AdsOverlay.CloseRewarded", "ActiveSwitch.Show",
-        "ActiveSwitch.Hide"}) {
+        "ActiveSwitch.Hide", "SaveNotice.Close"}) {
     EXPECT_TRUE(bound.contains(operation)) << operation << " has no control";
   }
 }
@@ -343,6 +344,29 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   ASSERT_TRUE(At(engine, "NetworkNotice").GetComponent<Canvas>()->enabled());
   ExpectNoOverlaps("no-connection notice", 0);
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+// The notice that progress cannot be saved may come up at any moment, over
+// any screen: it covers none of the controls a player may need then.
+TEST_P(GameScreens, TheSaveNoticeCoversNoOtherControl) {
+  SaveNotice* notice = FindSaveNotice(game.engine());
+  ASSERT_NE(notice, nullptr);
+  notice->Show("No space left on device");
+  game.Step();
+  const GameObject& panel = *notice->panel;
+  const Rect covered = panel.GetComponent<RectTransform>()->screenRect();
+  int controls = 0;
+  for (GameObject* root : game.engine().roots()) {
+    VisitTree(*root, [&](GameObject& object) {
+      if (IsWithin(object, panel) || object.GetComponent<Selectable>() == nullptr) return;
+      ++controls;  // hidden panels are laid out too, so they are measured as they will show
+      EXPECT_FALSE(Overlap(covered, object.GetComponent<RectTransform>()->screenRect()))
+          << object.path();
+    });
+  }
+  EXPECT_GT(controls, 10);
+  notice->Close();
+  EXPECT_FALSE(panel.activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameScreens,

@@ -4,12 +4,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
+
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/regular_file.h"
 #include "support/engine_test.h"
 
 namespace ts {
@@ -57,6 +61,61 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SyncMissingFolder",
                     [](SaveFileSystem& f, const Path& p) { f.SyncDirectory(p); }, "absent"}),
     [](const auto& info) { return info.param.name; });
+
+// Only a regular file is read, links followed: a FIFO would block the game
+// and a device or an oversized file exhaust it. None of them is damage.
+struct RefusedFileCase {
+  std::string name;
+  std::function<void(const Path&)> make;  // puts something at the path
+};
+
+void PrintTo(const RefusedFileCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class SaveFileSystemRefused : public ::testing::TestWithParam<RefusedFileCase> {};
+
+TEST_P(SaveFileSystemRefused, IsUnreadableAndReturnsAtOnce) {
+  testing::ScratchDir scratch;
+  PosixSaveFileSystem files;
+  const Path path = scratch.path() / "pass";
+  GetParam().make(path);
+  EXPECT_TRUE(files.Exists(path));
+  try {
+    files.ReadFile(path);
+    ADD_FAILURE() << "read";
+  } catch (const SaveUnreadable& error) {
+    EXPECT_THAT(error.what(), HasSubstr(path.string()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFileSystemRefused,
+    ::testing::Values(
+        RefusedFileCase{"Fifo", [](const Path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        RefusedFileCase{"LinkToAFifo",
+                        [](const Path& p) {
+                          const Path fifo = p.string() + ".fifo";
+                          ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                          std::filesystem::create_symlink(fifo, p);
+                        }},
+        RefusedFileCase{"LinkToADevice",
+                        [](const Path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        RefusedFileCase{"Folder", [](const Path& p) { std::filesystem::create_directory(p); }},
+        RefusedFileCase{"LargerThanASaveFile",
+                        [](const Path& p) {
+                          std::ofstream(p) << std::string(file_limits::kSaveFile + 1, 'x');
+                        }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SaveFileSystem, ReadsARegularFileThroughALink) {
+  testing::ScratchDir scratch;
+  PosixSaveFileSystem files;
+  const Path real = scratch.path() / "pass.real";
+  files.WriteFileDurably(real, "content");
+  std::filesystem::create_symlink(real, scratch.path() / "pass");
+  EXPECT_EQ(files.ReadFile(scratch.path() / "pass"), "content");
+}
 
 TEST(SaveFileSystem, DurableWriteReplacesTheWholeOldContent) {
   testing::ScratchDir scratch;

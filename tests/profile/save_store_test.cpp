@@ -19,8 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/file_bytes.h"
 #include "support/engine_test.h"
+#include "support/file_bytes.h"
 
 namespace ts {
 
@@ -384,6 +384,10 @@ TEST_P(SaveStoreDamaged, ReadFailsNamingTheFileAndKey) {
     if (!row.key.empty()) {
       EXPECT_THAT(error.what(), HasSubstr("\"" + row.key + "\""));
     }
+    // What was read and cannot be used is damage, which a caller may set
+    // aside; a key that is not there is only missing.
+    const bool damaged = dynamic_cast<const SaveDamaged*>(&error) != nullptr;
+    EXPECT_EQ(damaged, row.name != "KeyMissing");
   }
   EXPECT_EQ(Slurp(At(row.file)), row.bytes) << "a damaged file is never changed";
 }
@@ -453,6 +457,55 @@ TEST_F(SaveStoreTest, QuarantineKeepsTheBytesUnderANewName) {
   store.Write("random", false, "non");
   EXPECT_FALSE(store.Read<bool>("random", "non"));
 }
+
+// Reads that the system refuses, told apart from damage by their type.
+class RefusedReads final : public SaveFileSystem {
+ public:
+  explicit RefusedReads(int error) : error_(error) {}
+  std::string ReadFile(const Path& path) override {
+    throw SaveUnreadable("cannot read " + path.string() + ": " + std::strerror(error_));
+  }
+  void WriteFileDurably(const Path& path, std::string_view bytes) override {
+    real_.WriteFileDurably(path, bytes);
+  }
+  bool Exists(const Path& path) override { return real_.Exists(path); }
+  void Remove(const Path& path) override { real_.Remove(path); }
+  void Rename(const Path& from, const Path& to) override { real_.Rename(from, to); }
+  void SyncDirectory(const Path& directory) override { real_.SyncDirectory(directory); }
+  void CreateDirectories(const Path& directory) override { real_.CreateDirectories(directory); }
+
+ private:
+  int error_;
+  PosixSaveFileSystem real_;
+};
+
+class SaveStoreUnreadable : public SaveStoreTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SaveStoreUnreadable, IsNoDamageAndAWriteNeverReplacesTheFile) {
+  store.Write("level", std::uint16_t{17}, "pass", &kPass);
+  const std::string bytes = Slurp(At("pass"));
+  RefusedReads refused(GetParam());
+  SaveStore unreadable(scratch.path(), refused);
+  const std::vector<std::function<void()>> calls = {
+      [&] { unreadable.Contains("level", "pass", &kPass); },
+      [&] { unreadable.Read<std::uint16_t>("level", "pass", &kPass); },
+      [&] { unreadable.Write("adTime", SaveDateTime{1}, "pass", &kPass); }};
+  for (const auto& call : calls) {
+    try {
+      call();
+      ADD_FAILURE() << "no SaveUnreadable";
+    } catch (const SaveUnreadable& error) {
+      EXPECT_THAT(error.what(), HasSubstr(At("pass").string()));
+      EXPECT_THAT(error.what(), HasSubstr(std::strerror(GetParam())));
+    }
+  }
+  EXPECT_EQ(Slurp(At("pass")), bytes);
+  EXPECT_FALSE(std::filesystem::exists(At("pass.tmp")));
+  EXPECT_EQ(store.Read<std::uint16_t>("level", "pass", &kPass), 17);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveStoreUnreadable, ::testing::Values(EACCES, EIO),
+                         [](const auto& info) { return info.param == EACCES ? "EACCES" : "EIO"; });
 
 TEST_F(SaveStoreTest, RefusesNamesThatLeaveTheFolder) {
   for (const std::string name : {"", ".", "..", "../non", "a/b", "/tmp/non", "non/"}) {
