@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/engine.h"
@@ -239,8 +240,9 @@ void FieldCodec<TimelineTrack>::Read(const nlohmann::json& value, TimelineTrack&
   const bool hasLighting = track.target->GetComponent<Lighting>() != nullptr;
   if ((form.needs == Needs::kMeshRenderer && !hasRenderer) ||
       (form.needs == Needs::kLighting && !hasLighting)) {
-    throw FieldError(std::string("a ") + form.name + " track's target '" + path + "' has no " +
-                     (form.needs == Needs::kLighting ? "Lighting" : "MeshRenderer"));
+    const bool vowel = std::string_view("aeiou").find(form.name[0]) != std::string_view::npos;
+    throw FieldError(std::string(vowel ? "an " : "a ") + form.name + " track's target '" + path +
+                     "' has no " + (form.needs == Needs::kLighting ? "Lighting" : "MeshRenderer"));
   }
 
   const bool active = track.property == TrackProperty::kActive;
