@@ -9,10 +9,13 @@
 //   game.Tap(game.ScreenPointOf("Gull"));
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_session.h"
 #include "platform/math.h"
@@ -34,6 +37,9 @@ struct LevelSketch {
   double duration = 10.0;
   bool isOrtho = true;
   float camView = 10.0f;
+  // Last touches to the level file as written (components, tracks, fields
+  // the sketch has no words for).
+  std::function<void(nlohmann::json& level)> edit;
 };
 
 TargetSketch Target(std::string name, Vec3 position);
