@@ -91,12 +91,14 @@ void TimelineTrack::Apply(double time, double duration) const {
       }
       break;
     case TrackProperty::kLightColor:
-      if (auto* lighting = object->GetComponent<Lighting>())
+      if (auto* lighting = object->GetComponent<Lighting>()) {
         lighting->lightColor = Vec3(Sample(time));
+      }
       break;
     case TrackProperty::kLightIntensity:
-      if (auto* lighting = object->GetComponent<Lighting>())
+      if (auto* lighting = object->GetComponent<Lighting>()) {
         lighting->lightIntensity = Sample(time).x;
+      }
       break;
     case TrackProperty::kAmbient:
       if (auto* lighting = object->GetComponent<Lighting>()) {
@@ -104,8 +106,9 @@ void TimelineTrack::Apply(double time, double duration) const {
       }
       break;
     case TrackProperty::kSky:
-      if (auto* lighting = object->GetComponent<Lighting>())
+      if (auto* lighting = object->GetComponent<Lighting>()) {
         lighting->skyColor = Vec3(Sample(time));
+      }
       break;
     case TrackProperty::kActive:
       break;
