@@ -35,11 +35,15 @@ class MeshRenderer final : public Component {
 
   MeshShape mesh = MeshShape::kBox;
   Vec4 color{1.0f};  // RGBA, each 0..1
+  // RGB added to the lit colour whatever the light and shadow: a lamp or a
+  // window that glows at night.
+  Vec3 emission{0.0f};
   bool castShadows = true;
 
   static void Reflect(TypeBuilder<MeshRenderer>& type) {
     type.Field("mesh", &MeshRenderer::mesh)
         .Field("color", &MeshRenderer::color)
+        .Field("emission", &MeshRenderer::emission)
         .Field("castShadows", &MeshRenderer::castShadows);
   }
 };

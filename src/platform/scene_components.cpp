@@ -1,5 +1,6 @@
 #include "platform/scene_components.h"
 
+#include "platform/lighting.h"
 #include "platform/mesh_renderer.h"
 #include "platform/outline.h"
 #include "platform/particle_effect.h"
@@ -8,6 +9,7 @@
 namespace ts {
 
 void RegisterSceneComponents(ComponentRegistry& registry) {
+  registry.Register<Lighting>();
   registry.Register<MeshRenderer>();
   registry.Register<Outline>();
   registry.Register<ParticleEffect>();

@@ -1,5 +1,5 @@
-// The engine's own scene components that level files use: MeshRenderer,
-// Outline, ParticleEffect and TimelinePlayer.
+// The engine's own scene components that level files use: Lighting,
+// MeshRenderer, Outline, ParticleEffect and TimelinePlayer.
 #pragma once
 
 #include "platform/component_registry.h"

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/lighting.h"
 #include "platform/mesh_renderer.h"
 
 namespace ts {
@@ -83,6 +85,31 @@ void TimelineTrack::Apply(double time, double duration) const {
     case TrackProperty::kColor:
       if (auto* renderer = object->GetComponent<MeshRenderer>()) renderer->color = Sample(time);
       break;
+    case TrackProperty::kEmission:
+      if (auto* renderer = object->GetComponent<MeshRenderer>()) {
+        renderer->emission = Vec3(Sample(time));
+      }
+      break;
+    case TrackProperty::kLightColor:
+      if (auto* lighting = object->GetComponent<Lighting>()) {
+        lighting->lightColor = Vec3(Sample(time));
+      }
+      break;
+    case TrackProperty::kLightIntensity:
+      if (auto* lighting = object->GetComponent<Lighting>()) {
+        lighting->lightIntensity = Sample(time).x;
+      }
+      break;
+    case TrackProperty::kAmbient:
+      if (auto* lighting = object->GetComponent<Lighting>()) {
+        lighting->ambientColor = Vec3(Sample(time));
+      }
+      break;
+    case TrackProperty::kSky:
+      if (auto* lighting = object->GetComponent<Lighting>()) {
+        lighting->skyColor = Vec3(Sample(time));
+      }
+      break;
     case TrackProperty::kActive:
       break;
   }
@@ -92,22 +119,50 @@ void TimelineTrack::Apply(double time, double duration) const {
 
 namespace {
 
-constexpr std::array<std::pair<TrackProperty, const char*>, 5> kPropertyNames{{
-    {TrackProperty::kPosition, "position"},
-    {TrackProperty::kRotation, "rotation"},
-    {TrackProperty::kScale, "scale"},
-    {TrackProperty::kColor, "color"},
-    {TrackProperty::kActive, "active"},
+// What each property's keys hold, and the component its target needs.
+enum class Needs { kNothing, kMeshRenderer, kLighting };
+
+struct PropertyForm {
+  TrackProperty property;
+  const char* name;
+  std::size_t values;  // numbers after the time in each key
+  const char* form;    // a key as the error messages show it
+  Needs needs;
+};
+
+constexpr const char* kXyz = "[t, x, y, z]";
+constexpr const char* kRgb = "[t, r, g, b]";
+
+constexpr std::array<PropertyForm, 10> kProperties{{
+    {TrackProperty::kPosition, "position", 3, kXyz, Needs::kNothing},
+    {TrackProperty::kRotation, "rotation", 3, kXyz, Needs::kNothing},
+    {TrackProperty::kScale, "scale", 3, kXyz, Needs::kNothing},
+    {TrackProperty::kColor, "color", 4, "[t, r, g, b, a]", Needs::kMeshRenderer},
+    {TrackProperty::kEmission, "emission", 3, kRgb, Needs::kMeshRenderer},
+    {TrackProperty::kLightColor, "lightColor", 3, kRgb, Needs::kLighting},
+    {TrackProperty::kLightIntensity, "lightIntensity", 1, "[t, intensity]", Needs::kLighting},
+    {TrackProperty::kAmbient, "ambient", 3, kRgb, Needs::kLighting},
+    {TrackProperty::kSky, "sky", 3, kRgb, Needs::kLighting},
+    {TrackProperty::kActive, "active", 0, "[start, end]", Needs::kNothing},
 }};
+
+const PropertyForm& FormOf(TrackProperty property) {
+  for (const PropertyForm& form : kProperties) {
+    if (form.property == property) return form;
+  }
+  return kProperties.front();
+}
 
 TrackProperty PropertyNamed(const nlohmann::json& value) {
   if (!value.is_string()) throw FieldError("a track needs a \"property\" name");
   const auto name = value.get<std::string>();
-  for (const auto& [property, known] : kPropertyNames) {
-    if (name == known) return property;
+  std::string known;
+  for (std::size_t i = 0; i < kProperties.size(); ++i) {
+    if (name == kProperties[i].name) return kProperties[i].property;
+    known += i == 0 ? "" : (i + 1 == kProperties.size() ? " or " : ", ");
+    known += kProperties[i].name;
   }
-  throw FieldError("unknown property '" + name +
-                   "' (a track animates position, rotation, scale, color or active)");
+  throw FieldError("unknown property '" + name + "' (a track animates " + known + ")");
 }
 
 // [n0, n1, ...] with exactly `count` numbers, the first a time that is not negative.
@@ -124,10 +179,9 @@ std::vector<double> NumbersOf(const nlohmann::json& entry, std::size_t count, co
   return numbers;
 }
 
-std::vector<TimelineKey> ReadKeys(const nlohmann::json& keys, TrackProperty property) {
-  const bool colour = property == TrackProperty::kColor;
-  const std::size_t count = colour ? 5 : 4;
-  const char* form = colour ? "[t, r, g, b, a]" : "[t, x, y, z]";
+std::vector<TimelineKey> ReadKeys(const nlohmann::json& keys, const PropertyForm& property) {
+  const std::size_t count = property.values + 1;
+  const char* form = property.form;
   if (!keys.is_array() || keys.empty()) throw FieldError("\"keys\" must be an array of keys");
   std::vector<TimelineKey> read;
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -184,9 +238,14 @@ void FieldCodec<TimelineTrack>::Read(const nlohmann::json& value, TimelineTrack&
   if (target == value.end() || target->is_null()) throw FieldError("a track needs a \"target\"");
   FieldCodec<Ref<GameObject>>::Read(*target, track.target, context);
   const std::string path = target->get<std::string>();
-  if (track.property == TrackProperty::kColor &&
-      track.target->GetComponent<MeshRenderer>() == nullptr) {
-    throw FieldError("a color track's target '" + path + "' has no MeshRenderer");
+  const PropertyForm& form = FormOf(track.property);
+  const bool hasRenderer = track.target->GetComponent<MeshRenderer>() != nullptr;
+  const bool hasLighting = track.target->GetComponent<Lighting>() != nullptr;
+  if ((form.needs == Needs::kMeshRenderer && !hasRenderer) ||
+      (form.needs == Needs::kLighting && !hasLighting)) {
+    const bool vowel = std::string_view("aeiou").find(form.name[0]) != std::string_view::npos;
+    throw FieldError(std::string(vowel ? "an " : "a ") + form.name + " track's target '" + path +
+                     "' has no " + (form.needs == Needs::kLighting ? "Lighting" : "MeshRenderer"));
   }
 
   const bool active = track.property == TrackProperty::kActive;
@@ -198,10 +257,15 @@ void FieldCodec<TimelineTrack>::Read(const nlohmann::json& value, TimelineTrack&
   }
   auto content = value.find(wanted);
   if (content == value.end()) throw FieldError(name + " needs \"" + wanted + "\"");
-  if (active) {
-    track.spans = ReadSpans(*content);
-  } else {
-    track.keys = ReadKeys(*content, track.property);
+  // Which track, for a level with many: its property and its target.
+  try {
+    if (active) {
+      track.spans = ReadSpans(*content);
+    } else {
+      track.keys = ReadKeys(*content, form);
+    }
+  } catch (const FieldError& error) {
+    throw FieldError(std::string("the ") + form.name + " track of '" + path + "': " + error.what());
   }
   out = std::move(track);
 }

@@ -6,6 +6,10 @@
 //   property "position" | "rotation" | "scale": keys [t, x, y, z] of the
 //     target's local position, local Euler angles (degrees) or local scale;
 //   property "color": keys [t, r, g, b, a] of the target's MeshRenderer colour;
+//   property "emission": keys [t, r, g, b] of the target's MeshRenderer glow;
+//   property "lightColor" | "ambient" | "sky": keys [t, r, g, b] of the
+//     target's Lighting lightColor, ambientColor or skyColor;
+//   property "lightIntensity": keys [t, intensity] of its lightIntensity;
 //   {"target": ..., "property": "active", "spans": [[start, end], ...]}: the
 //     target is active while start <= t < end for some span, and at the very end
 //     of the timeline (t == duration) when a span reaches it; inactive otherwise.
@@ -35,11 +39,23 @@
 
 namespace ts {
 
-enum class TrackProperty { kPosition, kRotation, kScale, kColor, kActive };
+enum class TrackProperty {
+  kPosition,
+  kRotation,
+  kScale,
+  kColor,
+  kEmission,
+  kLightColor,
+  kLightIntensity,
+  kAmbient,
+  kSky,
+  kActive,
+};
 
 struct TimelineKey {
   double time = 0.0;
-  Vec4 value{0.0f};  // x, y, z (w unused), or r, g, b, a for colours
+  // x, y, z or r, g, b (w unused), r, g, b, a for colours, or an intensity in x
+  Vec4 value{0.0f};
 };
 
 struct TimelineSpan {
@@ -61,7 +77,7 @@ struct TimelineTrack {
   // `duration` long.
   bool ActiveAt(double time, double duration) const;
   // Sets the target's property to its value at `time`; a destroyed target, or
-  // a colour track's target without a MeshRenderer, is left alone.
+  // one without the component the property belongs to, is left alone.
   void Apply(double time, double duration) const;
 };
 

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/lighting.h"
 #include "platform/mesh_renderer.h"
 #include "platform/scene_components.h"
 #include "support/engine_test.h"
@@ -37,14 +38,15 @@ void ExpectNear(Vec4 actual, Vec4 expected) {
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "component " << i;
 }
 
-// A stage whose timeline animates its two children: Boat (with a MeshRenderer) and Flag.
+// A stage whose timeline animates its two children, Boat (with a MeshRenderer)
+// and Flag, and the stage's own Lighting.
 class Timelines : public EngineTest {
  protected:
   Timelines() { RegisterSceneComponents(engine->registry()); }
 
   TimelinePlayer& Load(const std::string& tracks, double duration = 4.0) {
-    auto text =
-        nlohmann::json::parse(R"({"name": "Stage", "components": [{"type": "TimelinePlayer"}],
+    auto text = nlohmann::json::parse(
+        R"({"name": "Stage", "components": [{"type": "TimelinePlayer"}, {"type": "Lighting"}],
         "children": [{"name": "Boat", "components": [{"type": "MeshRenderer"}]}, {"name": "Flag"}]})");
     text["components"][0]["duration"] = duration;
     text["components"][0]["tracks"] = nlohmann::json::parse(tracks);
@@ -54,6 +56,7 @@ class Timelines : public EngineTest {
   }
   GameObject& Boat() const { return stage->transform().GetChild(0).gameObject(); }
   GameObject& Flag() const { return stage->transform().GetChild(1).gameObject(); }
+  Lighting& Light() const { return *stage->GetComponent<Lighting>(); }
 
   std::unique_ptr<Template> file;
   GameObject* stage = nullptr;
@@ -67,14 +70,15 @@ struct SampleCase {
   const char* keys;
   double time;
   Vec4 expected;  // rotations: the expected Euler angles
+  const char* target = "Boat";
 };
 
 class TrackSamples : public Timelines, public ::testing::WithParamInterface<SampleCase> {};
 
 TEST_P(TrackSamples, ShowTheValueAtTheTime) {
   const SampleCase& c = GetParam();
-  TimelinePlayer& player = Load(std::string(R"([{"target": "Boat", "property": ")") + c.property +
-                                R"(", "keys": )" + c.keys + "}]");
+  TimelinePlayer& player = Load(std::string(R"([{"target": ")") + c.target + R"(", "property": ")" +
+                                c.property + R"(", "keys": )" + c.keys + "}]");
   player.SetTime(c.time);
   player.Evaluate();
   const Transform& boat = Boat().transform();
@@ -82,6 +86,15 @@ TEST_P(TrackSamples, ShowTheValueAtTheTime) {
   if (property == "position") ExpectNear(Vec4(boat.localPosition(), 0), c.expected);
   if (property == "scale") ExpectNear(Vec4(boat.localScale(), 0), c.expected);
   if (property == "color") ExpectNear(Boat().GetComponent<MeshRenderer>()->color, c.expected);
+  if (property == "emission") {
+    ExpectNear(Vec4(Boat().GetComponent<MeshRenderer>()->emission, 0), c.expected);
+  }
+  if (property == "lightColor") ExpectNear(Vec4(Light().lightColor, 0), c.expected);
+  if (property == "lightIntensity") {
+    EXPECT_NEAR(Light().lightIntensity, c.expected.x, 1e-5f);
+  }
+  if (property == "ambient") ExpectNear(Vec4(Light().ambientColor, 0), c.expected);
+  if (property == "sky") ExpectNear(Vec4(Light().skyColor, 0), c.expected);
   if (property == "rotation") {
     const Quat expected = QuatFromEulerDegrees(Vec3(c.expected));
     EXPECT_NEAR(std::abs(glm::dot(boat.localRotation(), expected)), 1.0f, 1e-5f)
@@ -92,6 +105,8 @@ TEST_P(TrackSamples, ShowTheValueAtTheTime) {
 }
 
 constexpr const char* kTwoKeys = "[[1, 2, 4, -2], [3, 6, 0, 2]]";
+// Dark until 1 s, up to a warm light at 3 s, dimmer at 3.5 s.
+constexpr const char* kEvening = "[[1, 0, 0, 0], [3, 1, 0.8, 0.2], [3.5, 0.2, 0.1, 0]]";
 constexpr const char* kThreeKeys = "[[0, 0, 0, 0], [1, 1, 0, 0], [3, 1, 4, 0]]";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"ScaleAQuarterOfTheWay", "scale", "[[0, 1, 1, 1], [4, 3, 5, 1]]", 1.0,
                    Vec4(1.5f, 2, 1, 0)},
         SampleCase{"ColorHalfway", "color", "[[0, 1, 0, 0, 1], [2, 0, 0, 1, 0]]", 1.0,
-                   Vec4(0.5f, 0, 0.5f, 0.5f)}),
+                   Vec4(0.5f, 0, 0.5f, 0.5f)},
+        // A day: dark before the first key, lit between, dark again after the last.
+        SampleCase{"EmissionBeforeTheFirstKey", "emission", kEvening, 0.5, Vec4(0, 0, 0, 0)},
+        SampleCase{"EmissionBetweenKeys", "emission", kEvening, 2.0, Vec4(0.5f, 0.4f, 0.1f, 0)},
+        SampleCase{"EmissionAfterTheLastKey", "emission", kEvening, 4.0, Vec4(0.2f, 0.1f, 0, 0)},
+        SampleCase{"LightColorBeforeTheFirstKey", "lightColor", kEvening, 0.0, Vec4(0, 0, 0, 0),
+                   "."},
+        SampleCase{"LightColorAtAMiddleKey", "lightColor", kEvening, 3.0, Vec4(1, 0.8f, 0.2f, 0),
+                   "."},
+        SampleCase{"AmbientBetweenKeys", "ambient", kEvening, 1.5, Vec4(0.25f, 0.2f, 0.05f, 0),
+                   "."},
+        SampleCase{"AmbientAfterTheLastKey", "ambient", kEvening, 3.6, Vec4(0.2f, 0.1f, 0, 0), "."},
+        SampleCase{"SkyBetweenKeys", "sky", kEvening, 3.25, Vec4(0.6f, 0.45f, 0.1f, 0), "."},
+        SampleCase{"SkyBeforeTheFirstKey", "sky", kEvening, 0.25, Vec4(0, 0, 0, 0), "."},
+        SampleCase{"IntensityBetweenKeys", "lightIntensity", "[[0, 0.2], [2, 0.8]]", 0.5,
+                   Vec4(0.35f, 0, 0, 0), "."},
+        SampleCase{"IntensityAfterTheLastKey", "lightIntensity", "[[0, 0.2], [2, 0.8]]", 3.0,
+                   Vec4(0.8f, 0, 0, 0), "."}),
     [](const auto& info) { return info.param.name; });
 
 struct SpanCase {
@@ -322,6 +354,35 @@ TEST_F(Timelines, TracksOfDestroyedTargetsAreSkipped) {
   ExpectNoErrors();
 }
 
+// What a moment looks like depends on the moment alone: seeking there from
+// later or from earlier shows the same glow, light and sky.
+TEST_F(Timelines, ADayLooksTheSameAtATimeWhicheverWayItWasReached) {
+  TimelinePlayer& player = Load(
+      R"([{"target": "Boat", "property": "emission", "keys": [[0, 0, 0, 0], [4, 1, 0.8, 0.3]]},
+          {"target": ".", "property": "lightColor", "keys": [[0, 1, 0.6, 0.3], [4, 0.2, 0.2, 0.5]]},
+          {"target": ".", "property": "lightIntensity", "keys": [[0, 0.9], [4, 0.1]]},
+          {"target": ".", "property": "ambient", "keys": [[1, 0.4, 0.4, 0.4], [3, 0.1, 0.1, 0.2]]},
+          {"target": ".", "property": "sky", "keys": [[0, 0.9, 0.5, 0.2], [4, 0, 0, 0.1]]}])");
+  struct Look {
+    Vec3 emission, lightColor, ambient, sky;
+    float intensity;
+    bool operator==(const Look&) const = default;
+  };
+  auto lookAt = [&](double time) {
+    player.SetTime(time);
+    player.Evaluate();
+    return Look{Boat().GetComponent<MeshRenderer>()->emission, Light().lightColor,
+                Light().ambientColor, Light().skyColor, Light().lightIntensity};
+  };
+  const Look forwards = lookAt(2.5);
+  lookAt(4.0);
+  const Look backwards = lookAt(2.5);
+  lookAt(0.0);
+  EXPECT_EQ(lookAt(2.5), forwards);
+  EXPECT_EQ(backwards, forwards);
+  EXPECT_NE(lookAt(0.0), forwards);
+}
+
 // ---------------------------------------------------------------- files and copies
 
 TEST_F(Timelines, FileTracksAnimateTheirOwnCopy) {
@@ -372,12 +433,13 @@ struct BadTrack {
 
 class DamagedTracks : public Timelines, public ::testing::WithParamInterface<BadTrack> {};
 
-TEST_P(DamagedTracks, NameTheTrackAndTheReason) {
+TEST_P(DamagedTracks, NameTheFileTheTrackAndTheReason) {
   const BadTrack& c = GetParam();
   try {
     Load(std::string("[") + c.track + "]");
     FAIL() << "expected an AssetError";
   } catch (const AssetError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("stage.json"));
     EXPECT_THAT(error.what(), HasSubstr("TimelinePlayer field 'tracks': entry 0: "));
     EXPECT_THAT(error.what(), HasSubstr(c.reason));
   }
@@ -388,7 +450,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadTrack{"UnknownProperty",
                  R"({"target": "Boat", "property": "size", "keys": [[0, 1, 1, 1]]})",
-                 "unknown property 'size'"},
+                 "unknown property 'size' (a track animates position, rotation, scale, color, "
+                 "emission, lightColor, lightIntensity, ambient, sky or active)"},
         BadTrack{"NoProperty", R"({"target": "Boat", "keys": [[0, 1, 1, 1]]})",
                  "a track needs a \"property\""},
         BadTrack{"UnknownKey",
@@ -414,7 +477,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "key 0: expected [t, x, y, z]"},
         BadTrack{"ColorKeyTooShort",
                  R"({"target": "Boat", "property": "color", "keys": [[0, 1, 0, 0]]})",
-                 "key 0: expected [t, r, g, b, a]"},
+                 "the color track of 'Boat': key 0: expected [t, r, g, b, a]"},
+        BadTrack{"EmissionKeyWithAlpha",
+                 R"({"target": "Boat", "property": "emission",
+                     "keys": [[0, 0, 0, 0], [1, 1, 1, 1, 1]]})",
+                 "the emission track of 'Boat': key 1: expected [t, r, g, b]"},
+        BadTrack{"LightColorKeyTooShort",
+                 R"({"target": ".", "property": "lightColor", "keys": [[0, 1, 1]]})",
+                 "the lightColor track of '.': key 0: expected [t, r, g, b]"},
+        BadTrack{"AmbientKeyTooLong",
+                 R"({"target": ".", "property": "ambient", "keys": [[0, 1, 1, 1, 1]]})",
+                 "the ambient track of '.': key 0: expected [t, r, g, b]"},
+        BadTrack{"SkyKeyWithAlpha",
+                 R"({"target": ".", "property": "sky", "keys": [[0, 0.1, 0.1, 0.3, 1]]})",
+                 "the sky track of '.': key 0: expected [t, r, g, b]"},
+        BadTrack{"IntensityKeyAsAColour",
+                 R"({"target": ".", "property": "lightIntensity", "keys": [[0, 1, 1, 1]]})",
+                 "the lightIntensity track of '.': key 0: expected [t, intensity]"},
+        BadTrack{"EmissionWithoutARenderer",
+                 R"({"target": "Flag", "property": "emission", "keys": [[0, 1, 1, 1]]})",
+                 "an emission track's target 'Flag' has no MeshRenderer"},
+        BadTrack{"SkyWithoutALighting",
+                 R"({"target": "Boat", "property": "sky", "keys": [[0, 1, 1, 1]]})",
+                 "a sky track's target 'Boat' has no Lighting"},
         BadTrack{"KeyNotANumber",
                  R"({"target": "Boat", "property": "scale", "keys": [[0, "big", 1, 1]]})",
                  "key 0: expected [t, x, y, z]"},

@@ -111,7 +111,9 @@ GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile
   json list = json::array();
   for (const LevelSketch& level : levels) {
     list.push_back({{"name", level.name}});
-    WriteFile(assets_.path() / "Level" / (level.name + ".json"), LevelFile(level).dump(2));
+    json file = LevelFile(level);
+    if (level.edit) level.edit(file);
+    WriteFile(assets_.path() / "Level" / (level.name + ".json"), file.dump(2));
   }
   WriteFile(assets_.path() / "LevelData" / "LevelDataA.json", json{{"levelList", list}}.dump(2));
 

@@ -37,6 +37,9 @@ struct LevelSketch {
   double duration = 10.0;
   bool isOrtho = true;
   float camView = 10.0f;
+  // Last touches to the level file as written (components, tracks, fields
+  // the sketch has no words for).
+  std::function<void(nlohmann::json& level)> edit;
 };
 
 TargetSketch Target(std::string name, Vec3 position);

@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop_backend.h"
 #include "platform/engine.h"
 #include "platform/gl/primitive_meshes.h"
+#include "platform/lighting.h"
 #include "platform/mesh_renderer.h"
 #include "platform/outline.h"
 #include "platform/timeline_player.h"
@@ -28,6 +29,15 @@ bool IsWithin(const Transform& transform, const Transform& ancestor) {
     if (at == &ancestor) return true;
   }
   return false;
+}
+
+// The level's own time of day would put its sky behind the card and its dusk
+// on the target: pictures are taken in the standing light.
+void SwitchOffLightings(const Transform& transform) {
+  for (Lighting* lighting : transform.gameObject().GetComponents<Lighting>()) {
+    lighting->SetEnabled(false);
+  }
+  for (int i = 0; i < transform.childCount(); ++i) SwitchOffLightings(transform.GetChild(i));
 }
 
 void ForEachRenderer(const Transform& transform, const std::function<void(MeshRenderer&)>& visit) {
@@ -120,6 +130,7 @@ void TargetPhotographer::Take(const Template& level, const LevelMoments& moments
   timeline->SetTime(moment.time);
   timeline->Pause();
   timeline->Evaluate();
+  SwitchOffLightings(copy.root().transform());
   Isolate(copy.root(), target);
   Ink(target);
 

@@ -18,6 +18,7 @@
 #include "platform/mesh_renderer.h"
 #include "platform/outline.h"
 #include "platform/render_state.h"
+#include "platform/scene_light.h"
 
 namespace ts {
 namespace {
@@ -39,13 +40,16 @@ void main() {
 }
 )";
 
-// Hardware-compared shadow lookups, four taps for soft edges.
+// Hardware-compared shadow lookups, four taps for soft edges. The light's
+// colour and strength and the ambient light come from the scene (SceneLight).
 constexpr const char* kLitFragmentShader = R"(
 in vec3 vNormal;
 in vec4 vLightSpace;
 uniform vec4 uColor;
+uniform vec3 uEmission;
 uniform vec3 uTowardLight;
-uniform float uAmbient;
+uniform vec3 uDirectLight;
+uniform vec3 uAmbientLight;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
@@ -65,7 +69,8 @@ void main() {
   float facing = dot(normal, uTowardLight);
   float diffuse = max(facing, 0.0);
   if (facing > 0.0) diffuse *= 1.0 - uShadowStrength * (1.0 - Lit());
-  fragColor = vec4(uColor.rgb * (uAmbient + (1.0 - uAmbient) * diffuse), uColor.a);
+  // The glow is added last: light and shadow do not touch it.
+  fragColor = vec4(uColor.rgb * (uAmbientLight + uDirectLight * diffuse) + uEmission, uColor.a);
 }
 )";
 
@@ -99,8 +104,6 @@ void main() { fragColor = uColor; }
 )";
 
 constexpr int kShadowMapSize = 1024;
-// Without a "Light" object: light from above, slightly from the front.
-const Vec3 kDefaultLightForward = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
 // The dark rim drawn outside the coloured outline, in pixels, so that the
 // outline reads on light and dark backgrounds alike.
 constexpr float kOutlineRimPixels = 2.0f;
@@ -181,8 +184,10 @@ struct SceneRenderer::Gpu {
   GLint litLightViewProjection = -1;
   GLint litNormalToWorld = -1;
   GLint litColor = -1;
+  GLint litEmission = -1;
   GLint litTowardLight = -1;
-  GLint litAmbient = -1;
+  GLint litDirectLight = -1;
+  GLint litAmbientLight = -1;
   GLint litShadowStrength = -1;
   GLint litShadowMap = -1;
   GLint litShadowTexel = -1;
@@ -207,8 +212,10 @@ struct SceneRenderer::Gpu {
     litLightViewProjection = glGetUniformLocation(lit, "uLightViewProjection");
     litNormalToWorld = glGetUniformLocation(lit, "uNormalToWorld");
     litColor = glGetUniformLocation(lit, "uColor");
+    litEmission = glGetUniformLocation(lit, "uEmission");
     litTowardLight = glGetUniformLocation(lit, "uTowardLight");
-    litAmbient = glGetUniformLocation(lit, "uAmbient");
+    litDirectLight = glGetUniformLocation(lit, "uDirectLight");
+    litAmbientLight = glGetUniformLocation(lit, "uAmbientLight");
     litShadowStrength = glGetUniformLocation(lit, "uShadowStrength");
     litShadowMap = glGetUniformLocation(lit, "uShadowMap");
     litShadowTexel = glGetUniformLocation(lit, "uShadowTexel");
@@ -311,9 +318,8 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
     group->parts.push_back(&item);
   }
 
-  const GameObject* light = engine.FindWithTag("Light");
-  const Vec3 lightForward =
-      light != nullptr ? glm::normalize(light->transform().forward()) : kDefaultLightForward;
+  const SceneLight light = SceneLightOf(engine, camera);
+  const Vec3 lightForward = light.forward;
   const Mat4 lightViewProjection = LightViewProjection(items, lightForward);
 
   // Shadow pass: depth as the light sees it. Both faces cast, offset by slope
@@ -341,7 +347,7 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   // Lit pass.
   glViewport(0, 0, pixels.width, pixels.height);
   if (clearColor) {
-    const Vec4 background = camera.backgroundColor;
+    const Vec4 background = light.sky;
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   } else {
@@ -356,7 +362,8 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   const Mat4 viewProjection = camera.projectionMatrix() * view;
   glUseProgram(gpu_->lit);
   glUniform3fv(gpu_->litTowardLight, 1, glm::value_ptr(-lightForward));
-  glUniform1f(gpu_->litAmbient, kAmbient);
+  glUniform3fv(gpu_->litDirectLight, 1, glm::value_ptr(light.direct));
+  glUniform3fv(gpu_->litAmbientLight, 1, glm::value_ptr(light.ambient));
   glUniform1f(gpu_->litShadowStrength, kShadowStrength);
   glUniformMatrix4fv(gpu_->litViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniformMatrix4fv(gpu_->litLightViewProjection, 1, GL_FALSE,
@@ -379,6 +386,7 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
     glUniformMatrix4fv(gpu_->litModel, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(gpu_->litNormalToWorld, 1, GL_FALSE, glm::value_ptr(normalToWorld));
     glUniform4fv(gpu_->litColor, 1, glm::value_ptr(item.renderer->color));
+    glUniform3fv(gpu_->litEmission, 1, glm::value_ptr(item.renderer->emission));
     gpu_->Draw(*item.renderer);
   }
   glBindTexture(GL_TEXTURE_2D, 0);

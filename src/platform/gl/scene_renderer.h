@@ -1,8 +1,9 @@
 // SceneRenderer: the 3D part of a frame as one camera sees it.
 //
 // Every active and enabled MeshRenderer is drawn as its unit shape (see
-// primitive_meshes.h) in its colour, lit by the forward axis of the object
-// tagged "Light" with an ambient term and a shadow map, with back faces culled
+// primitive_meshes.h) in its colour, lit as SceneLight says (the level's
+// Lighting, or the forward axis of the object tagged "Light" in white light)
+// with an ambient term and a shadow map, plus its emission, with back faces culled
 // (front faces while RenderState::invertCulling is on). Objects with an
 // enabled Outline get a silhouette outline in the outline's colour, drawn
 // around the object over everything else, so that a found object stands out
@@ -21,8 +22,6 @@ class Engine;
 
 class SceneRenderer {
  public:
-  // Ambient share of the lighting, 0..1.
-  static constexpr float kAmbient = 0.35f;
   // How much a shadow darkens the direct light, 0..1.
   static constexpr float kShadowStrength = 0.6f;
   // The screen where no camera draws.
@@ -34,8 +33,8 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // `clearColor`: clear to the camera's background colour too (the first
-  // camera of a frame).
+  // `clearColor`: clear to the sky too (the first camera of a frame): the
+  // level's Lighting skyColor, or the camera's background colour.
   void Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor);
 
  private:
