@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "object 'A/B': -4e+38 is out of range"},
         BadFile{"TimelineKeyOutOfRange", R"({"name": "A", "components": [{"type": "TimelinePlayer",
                   "tracks": [{"target": ".", "property": "scale", "keys": [[0, 1, 1e39, 1]]}]}]})",
-                "TimelinePlayer field 'tracks': entry 0: key 0: 1e+39 is out of range"}),
+                "TimelinePlayer field 'tracks': entry 0: the scale track of '.': key 0: 1e+39 is out of range"}),
     [](const auto& info) { return info.param.name; });
 
 // A chain of objects `below` levels under a root named "Top", each named "A".
