@@ -77,23 +77,27 @@ class Expander {
     const std::size_t mark = path.size();
     const nlohmann::json& kitValue = object["kit"];
     auto name = object.find("name");
-    if (name != object.end() && (!name->is_string() || name->get<std::string>().empty())) {
-      Append(path, "?");
-      Fail(path, scope, "every object needs a \"name\"");
-    }
+    const bool named =
+        name != object.end() && name->is_string() && !name->get<std::string>().empty();
     if (!kitValue.is_string() || kitValue.get<std::string>().empty()) {
-      Append(path, name != object.end() ? name->get<std::string>() : "?");
-      Fail(path, scope, "\"kit\" must be the name of a kit");
+      Append(path, named ? name->get<std::string>() : "?");
+      Fail(path, scope, "\"kit\" must be the name of a kit, not " + kitValue.dump());
     }
     const std::string kitName = kitValue.get<std::string>();
-    if (name == object.end()) object["name"] = kitName;
+    const Scope* placing = &scope;
+    auto fail = [&](const std::string& reason) { FailPlacing(path, *placing, kitName, reason); };
+    if (name == object.end()) {
+      object["name"] = kitName;
+    } else if (!named) {
+      Append(path, "?");
+      fail("every object needs a \"name\"");
+    }
     Append(path, object["name"].get<std::string>());
     if (depth > kMaxObjectNesting) {
       Fail(path, scope, "objects nest deeper than " + std::to_string(kMaxObjectNesting));
     }
+    if (scope.kit != nullptr) Count(path, scope);
 
-    const Scope* placing = &scope;
-    auto fail = [&](const std::string& reason) { FailPlacing(path, *placing, kitName, reason); };
     for (const Scope* s = &scope; s != nullptr; s = s->outer) {
       if (s->kit != nullptr && s->kit->name == kitName) {
         fail("the kit is placed inside itself (" + Chain(scope, kitName) + ")");
