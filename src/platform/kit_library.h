@@ -1,7 +1,7 @@
 // KitLibrary: kits by name for one reading of a template file. A kit named
 // "Person" is the file <assets>/Kits/Person.json; Resources reads it with the
-// data-file limit and keeps it until UnloadUnusedAssets, so the kits that a
-// level uses are read once while it stays loaded.
+// data-file limit and keeps it until UnloadUnusedAssets, so the templates
+// loaded in between read each kit once.
 #pragma once
 
 #include <filesystem>

@@ -143,12 +143,12 @@ TEST_F(KitPlacements, SceneFilesExpandPlacementsInEveryRoot) {
   ExpectNoErrors();
 }
 
-TEST_F(KitPlacements, KitsAreReadOnceWhileALevelHoldsThem) {
+TEST_F(KitPlacements, KitsAreReadOnceUntilUnusedAssetsAreUnloaded) {
   {
     const auto level = LoadLevel(
         R"({"name": "Town", "children": [{"kit": "Doll", "name": "A"}, {"kit": "Doll", "name": "B"}]})");
     EXPECT_EQ(resources.loadedCount(), 2u);  // the level and one kit
-    // A second level made while the kit is still held reads it from the cache.
+    // A second level reads the kit from the cache, not from its file.
     WriteKit("Doll", "not a kit any more");
     Write("Level/Other.json", R"({"name": "Other", "children": [{"kit": "Doll"}]})");
     EXPECT_NE(resources.LoadTemplate("Level/Other")->Find("Doll/Body"), nullptr);
