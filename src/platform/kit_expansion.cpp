@@ -73,129 +73,51 @@ class Expander {
   }
 
  private:
+  // One placement being expanded: where it is, and the kit it names.
+  struct Site {
+    const Expander& expander;
+    std::string& path;   // the placement's, extended while its own children are walked
+    const Scope& scope;  // where the placement is written
+    const std::string& kit;
+    [[noreturn]] void Fail(const std::string& reason) const {
+      expander.FailPlacing(path, scope, kit, reason);
+    }
+  };
+
   void Place(nlohmann::json& object, std::string& path, const Scope& scope, int depth) {
     const std::size_t mark = path.size();
-    const nlohmann::json& kitValue = object["kit"];
+    const std::string kitName = NameOfKit(object, path, scope);
+    const Site site{*this, path, scope, kitName};
     auto name = object.find("name");
-    const bool named =
-        name != object.end() && name->is_string() && !name->get<std::string>().empty();
-    if (!kitValue.is_string() || kitValue.get<std::string>().empty()) {
-      Append(path, named ? name->get<std::string>() : "?");
-      Fail(path, scope, "\"kit\" must be the name of a kit, not " + kitValue.dump());
-    }
-    const std::string kitName = kitValue.get<std::string>();
-    const Scope* placing = &scope;
-    auto fail = [&](const std::string& reason) { FailPlacing(path, *placing, kitName, reason); };
     if (name == object.end()) {
       object["name"] = kitName;
-    } else if (!named) {
+    } else if (!name->is_string() || name->get_ref<const std::string&>().empty()) {
       Append(path, "?");
-      fail("every object needs a \"name\"");
+      site.Fail("every object needs a \"name\"");
     }
     Append(path, object["name"].get<std::string>());
     if (depth > kMaxObjectNesting) {
       Fail(path, scope, "objects nest deeper than " + std::to_string(kMaxObjectNesting));
     }
     if (scope.kit != nullptr) Count(path, scope);
-
-    for (const Scope* s = &scope; s != nullptr; s = s->outer) {
-      if (s->kit != nullptr && s->kit->name == kitName) {
-        fail("the kit is placed inside itself (" + Chain(scope, kitName) + ")");
-      }
-    }
-    if (scope.kitDepth >= kMaxKitNesting) {
-      fail("kits are placed inside kits more than " + std::to_string(kMaxKitNesting) + " deep (" +
-           Chain(scope, kitName) + ")");
-    }
+    CheckNesting(site);
     const Kit* kit = nullptr;
     try {
       kit = &kits_.Find(kitName);
     } catch (const AssetError& error) {
-      fail(error.what());
+      site.Fail(error.what());
     }
 
-    SlotColors colors = kit->slots;
-    if (auto given = object.find("colors"); given != object.end()) {
-      if (!given->is_object()) fail("\"colors\" must be an object of slot colours");
-      for (const auto& [slot, color] : given->items()) {
-        auto it = colors.find(slot);
-        if (it == colors.end()) {
-          fail("no colour slot '" + slot + "' (the slots are " + KeyList(kit->slots) + ")");
-        }
-        it->second = SlotColor(color, slot, scope, fail);
-      }
-    }
-    const PartOverrides* pose = nullptr;
-    std::string poseName;
-    if (auto given = object.find("pose"); given != object.end()) {
-      if (!given->is_string()) fail("\"pose\" must be the name of one of the kit's poses");
-      poseName = given->get<std::string>();
-      auto it = kit->poses.find(poseName);
-      if (it == kit->poses.end()) {
-        fail("no pose '" + poseName + "' (the poses are " + KeyList(kit->poses) + ")");
-      }
-      pose = &it->second;
-    }
-    PartOverrides overrides;
-    if (auto given = object.find("parts"); given != object.end()) {
-      try {
-        overrides = ReadPartOverrides(*given);
-      } catch (const FieldError& error) {
-        fail(std::string("\"parts\": ") + error.what());
-      }
-    }
-
-    // The kit's parts, with this placement's colours and the kits they place.
+    const SlotColors colors = ColorsOf(object, *kit, site);
     const Scope inner{kit, &colors, &scope, scope.kitDepth + 1};
     nlohmann::json parts = kit->children;
     for (nlohmann::json& part : parts) Walk(part, path, inner, depth + 1);
-    if (pose != nullptr) {
-      for (const PartOverride& override : *pose) {
-        nlohmann::json* part = FindPart(parts, override.path);
-        if (part == nullptr) {
-          fail("pose '" + poseName + "' sets part '" + override.path + "', which " +
-               kits_.FileOf(kitName).string() + " does not have");
-        }
-        ApplyPartOverride(*part, override);
-      }
-    }
-    for (const PartOverride& override : overrides) {
-      nlohmann::json* part = FindPart(parts, override.path);
-      if (part == nullptr) {
-        fail("\"parts\" sets part '" + override.path + "', which the kit does not have");
-      }
-      ApplyPartOverride(*part, override);
-    }
-
+    Pose(object, *kit, parts, site);
     nlohmann::json components = kit->components;
     Paint(components, path, inner);
-    if (auto own = object.find("components"); own != object.end()) {
-      if (!own->is_array()) fail("\"components\" must be an array");
-      if (scope.kit != nullptr) Paint(*own, path, scope);
-      for (nlohmann::json& component : *own) components.push_back(std::move(component));
-    }
-    if (auto own = object.find("children"); own != object.end()) {
-      if (!own->is_array()) fail("\"children\" must be an array");
-      const std::size_t kitParts = parts.size();
-      for (nlohmann::json& child : *own) {
-        Walk(child, path, scope, depth + 1);
-        auto childName = child.is_object() ? child.find("name") : child.end();
-        if (child.is_object() && childName != child.end() && childName->is_string()) {
-          const std::string& named = childName->get_ref<const std::string&>();
-          for (std::size_t i = 0; i < kitParts; ++i) {
-            if (parts[i]["name"] == named) {
-              fail("child '" + named + "' has the name of a part of the kit");
-            }
-          }
-        }
-        parts.push_back(std::move(child));
-      }
-    }
+    AddOwn(object, components, parts, site, depth);
 
-    object.erase("kit");
-    object.erase("colors");
-    object.erase("pose");
-    object.erase("parts");
+    for (const char* key : {"kit", "colors", "pose", "parts"}) object.erase(key);
     if (!components.empty()) {
       object["components"] = std::move(components);
     } else {
@@ -205,25 +127,126 @@ class Expander {
     path.resize(mark);
   }
 
+  std::string NameOfKit(const nlohmann::json& object, std::string& path, const Scope& scope) const {
+    const nlohmann::json& kit = *object.find("kit");
+    if (kit.is_string() && !kit.get_ref<const std::string&>().empty())
+      return kit.get<std::string>();
+    auto name = object.find("name");
+    Append(path, name != object.end() && name->is_string() ? name->get<std::string>() : "?");
+    Fail(path, scope, "\"kit\" must be the name of a kit, not " + kit.dump());
+  }
+
+  static void CheckNesting(const Site& site) {
+    for (const Scope* s = &site.scope; s != nullptr; s = s->outer) {
+      if (s->kit != nullptr && s->kit->name == site.kit) {
+        site.Fail("the kit is placed inside itself (" + Chain(site.scope, site.kit) + ")");
+      }
+    }
+    if (site.scope.kitDepth >= kMaxKitNesting) {
+      site.Fail("kits are placed inside kits more than " + std::to_string(kMaxKitNesting) +
+                " deep (" + Chain(site.scope, site.kit) + ")");
+    }
+  }
+
+  // The kit's slot colours with the placement's "colors" over them.
+  static SlotColors ColorsOf(const nlohmann::json& object, const Kit& kit, const Site& site) {
+    SlotColors colors = kit.slots;
+    auto given = object.find("colors");
+    if (given == object.end()) return colors;
+    if (!given->is_object()) site.Fail("\"colors\" must be an object of slot colours");
+    for (const auto& [slot, color] : given->items()) {
+      auto it = colors.find(slot);
+      if (it == colors.end()) {
+        site.Fail("no colour slot '" + slot + "' (the slots are " + KeyList(kit.slots) + ")");
+      }
+      it->second = SlotColor(color, slot, site);
+    }
+    return colors;
+  }
+
   // A placement's colour for one slot: [r, g, b, a], or inside a kit the
   // name of a slot of the kit that places it.
-  template <class Fail>
-  nlohmann::json SlotColor(const nlohmann::json& color, const std::string& slot, const Scope& scope,
-                           const Fail& fail) const {
+  static nlohmann::json SlotColor(const nlohmann::json& color, const std::string& slot,
+                                  const Site& site) {
+    const Scope& scope = site.scope;
     if (color.is_string() && scope.kit != nullptr) {
-      auto it = scope.colors->find(color.get<std::string>());
+      auto it = scope.colors->find(color.get_ref<const std::string&>());
       if (it == scope.colors->end()) {
-        fail("slot '" + slot + "': '" + color.get<std::string>() + "' is not a slot of kit '" +
-             scope.kit->name + "'");
+        site.Fail("slot '" + slot + "': '" + color.get<std::string>() + "' is not a slot of kit '" +
+                  scope.kit->name + "'");
       }
       return it->second;
     }
     try {
       CheckSlotColor(color);
     } catch (const FieldError& error) {
-      fail("slot '" + slot + "': " + error.what());
+      site.Fail("slot '" + slot + "': " + error.what());
     }
     return color;
+  }
+
+  // The kit's pose that the placement names, then the placement's own part
+  // overrides, on the expanded parts.
+  void Pose(const nlohmann::json& object, const Kit& kit, nlohmann::json& parts,
+            const Site& site) const {
+    if (auto given = object.find("pose"); given != object.end()) {
+      if (!given->is_string()) site.Fail("\"pose\" must be the name of one of the kit's poses");
+      const std::string& pose = given->get_ref<const std::string&>();
+      auto it = kit.poses.find(pose);
+      if (it == kit.poses.end()) {
+        site.Fail("no pose '" + pose + "' (the poses are " + KeyList(kit.poses) + ")");
+      }
+      for (const PartOverride& override : it->second) {
+        nlohmann::json* part = FindPart(parts, override.path);
+        if (part == nullptr) {
+          site.Fail("pose '" + pose + "' sets part '" + override.path + "', which " +
+                    kits_.FileOf(kit.name).string() + " does not have");
+        }
+        ApplyPartOverride(*part, override);
+      }
+    }
+    if (auto given = object.find("parts"); given != object.end()) {
+      PartOverrides overrides;
+      try {
+        overrides = ReadPartOverrides(*given);
+      } catch (const FieldError& error) {
+        site.Fail(std::string("\"parts\": ") + error.what());
+      }
+      for (const PartOverride& override : overrides) {
+        nlohmann::json* part = FindPart(parts, override.path);
+        if (part == nullptr) {
+          site.Fail("\"parts\" sets part '" + override.path + "', which the kit does not have");
+        }
+        ApplyPartOverride(*part, override);
+      }
+    }
+  }
+
+  // The placement's own components after the kit's, and its own children
+  // after the kit's parts, each walked in the scope they were written in.
+  void AddOwn(nlohmann::json& object, nlohmann::json& components, nlohmann::json& parts,
+              const Site& site, int depth) {
+    if (auto own = object.find("components"); own != object.end()) {
+      if (!own->is_array()) site.Fail("\"components\" must be an array");
+      if (site.scope.kit != nullptr) Paint(*own, site.path, site.scope);
+      for (nlohmann::json& component : *own) components.push_back(std::move(component));
+    }
+    auto own = object.find("children");
+    if (own == object.end()) return;
+    if (!own->is_array()) site.Fail("\"children\" must be an array");
+    const std::size_t kitParts = parts.size();
+    for (nlohmann::json& child : *own) {
+      Walk(child, site.path, site.scope, depth + 1);
+      auto name = child.is_object() ? child.find("name") : child.end();
+      if (child.is_object() && name != child.end() && name->is_string()) {
+        for (std::size_t i = 0; i < kitParts; ++i) {
+          if (parts[i]["name"] == *name) {
+            site.Fail("child '" + name->get<std::string>() + "' has the name of a part of the kit");
+          }
+        }
+      }
+      parts.push_back(std::move(child));
+    }
   }
 
   // Slot names given as components' colours become the slots' colours.
