@@ -1,5 +1,6 @@
 #include "platform/kit_expansion.h"
 
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -234,16 +235,18 @@ class Expander {
     auto own = object.find("children");
     if (own == object.end()) return;
     if (!own->is_array()) site.Fail("\"children\" must be an array");
-    const std::size_t kitParts = parts.size();
+    std::set<std::string, std::less<>> kitParts;
+    for (const nlohmann::json& part : parts) {
+      if (auto name = part.find("name"); name != part.end() && name->is_string()) {
+        kitParts.insert(name->get<std::string>());
+      }
+    }
     for (nlohmann::json& child : *own) {
       Walk(child, site.path, site.scope, depth + 1);
       auto name = child.is_object() ? child.find("name") : child.end();
-      if (child.is_object() && name != child.end() && name->is_string()) {
-        for (std::size_t i = 0; i < kitParts; ++i) {
-          if (parts[i]["name"] == *name) {
-            site.Fail("child '" + name->get<std::string>() + "' has the name of a part of the kit");
-          }
-        }
+      if (child.is_object() && name != child.end() && name->is_string() &&
+          kitParts.contains(name->get_ref<const std::string&>())) {
+        site.Fail("child '" + name->get<std::string>() + "' has the name of a part of the kit");
       }
       parts.push_back(std::move(child));
     }

@@ -17,6 +17,10 @@ bool IsVec3(const nlohmann::json& value) {
 
 PartOverrides ReadPartOverrides(const nlohmann::json& value) {
   if (!value.is_object()) throw FieldError("expected an object of part paths");
+  if (value.size() > kMaxPartOverrides) {
+    throw FieldError("sets " + std::to_string(value.size()) + " parts, more than " +
+                     std::to_string(kMaxPartOverrides));
+  }
   PartOverrides overrides;
   for (const auto& [path, values] : value.items()) {
     const std::string where = "part '" + path + "': ";

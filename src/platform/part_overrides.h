@@ -6,12 +6,17 @@
 //    "Hat": {"active": false}}
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace ts {
+
+// More than this in one pose or placement is refused, which bounds the
+// searches for the parts (each one a walk down the kit's tree).
+inline constexpr std::size_t kMaxPartOverrides = 256;
 
 struct PartOverride {
   std::string path;
@@ -20,7 +25,8 @@ struct PartOverride {
 
 using PartOverrides = std::vector<PartOverride>;
 
-// Throws FieldError for anything but the form above.
+// Throws FieldError for anything but the form above, or for more than
+// kMaxPartOverrides parts.
 PartOverrides ReadPartOverrides(const nlohmann::json& value);
 
 // Sets the override's keys on the part's object, replacing what it had.

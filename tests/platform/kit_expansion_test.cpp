@@ -158,6 +158,19 @@ TEST_F(KitPlacements, KitsAreReadOnceUntilUnusedAssetsAreUnloaded) {
   EXPECT_EQ(engine->objectCount(), 0u);
 }
 
+TEST_F(KitPlacements, SetAtMost256Parts) {
+  nlohmann::json parts;
+  for (int i = 0; i <= 256; ++i) parts["Part" + std::to_string(i)] = {{"active", false}};
+  const nlohmann::json level{{"name", "Town"}, {"children", {{{"kit", "Doll"}, {"parts", parts}}}}};
+  try {
+    LoadLevel(level.dump());
+    FAIL() << "expected an AssetError";
+  } catch (const AssetError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("object 'Town/Doll': kit 'Doll': \"parts\": sets 257 "
+                                        "parts, more than 256"));
+  }
+}
+
 // Files without placements are read exactly as before: the expansion gives
 // back the same document, so the reader makes the same objects (the levels'
 // object counts are compared in tests/level/level_files_test.cpp).
