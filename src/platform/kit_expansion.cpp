@@ -25,11 +25,10 @@ struct Scope {
 // The part at `path` ("LegL/Shin") among `parts` and their children, or null.
 nlohmann::json* FindPart(nlohmann::json& parts, std::string_view path) {
   nlohmann::json* level = &parts;
-  nlohmann::json* found = nullptr;
   while (true) {
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
-    found = nullptr;
+    nlohmann::json* found = nullptr;
     if (level == nullptr || !level->is_array()) return nullptr;
     for (nlohmann::json& part : *level) {
       auto it = part.find("name");
