@@ -8,9 +8,9 @@
 namespace ts {
 namespace {
 
-using testing::EarlySpy;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using testing::EarlySpy;
 using testing::EngineTest;
 using testing::HookSpy;
 using testing::Journal;
@@ -53,9 +53,9 @@ TEST_F(FrameOrder, PhasesOfOneFrame) {
   engine->Destroy(doomed);
   Step();
 
-  EXPECT_THAT(journal, ElementsAre("Doomed.OnDisable@1",  // destroyed between frames
+  EXPECT_THAT(journal, ElementsAre("Doomed.OnDisable@1",       // destroyed between frames
                                    "Doomed.OnDestroy@1",
-                                   "Probe.Pause(true)@2",       // input phase
+                                   "Probe.Pause(true)@2",      // input phase
                                    "Probe.FixedUpdate@2",       // fixed steps
                                    "Probe.Update@2",            // updates
                                    "Probe.NextFrameRoutine@2",  // routines
@@ -79,10 +79,10 @@ TEST_F(FrameOrder, LifecycleOfAComponentAcrossFrames) {
   Step();
 
   EXPECT_THAT(*journal,
-              ElementsAre("Spy.Awake@0", "Spy.OnEnable@0",                          // made
-                          "Spy.Start@1", "Spy.FixedUpdate@1", "Spy.Update@1",       // frame 1
-                          "Spy.LateUpdate@1", "Spy.OnDisable@1",                    // deactivated
-                          "Spy.OnEnable@2",                                         // reactivated
+              ElementsAre("Spy.Awake@0", "Spy.OnEnable@0",                        // made
+                          "Spy.Start@1", "Spy.FixedUpdate@1", "Spy.Update@1",     // frame 1
+                          "Spy.LateUpdate@1", "Spy.OnDisable@1",                  // deactivated
+                          "Spy.OnEnable@2",                                       // reactivated
                           "Spy.FixedUpdate@3", "Spy.Update@3", "Spy.LateUpdate@3",  // no Start
                           "Spy.OnDisable@3", "Spy.OnDestroy@3"));
 }
@@ -99,9 +99,9 @@ TEST_F(FrameOrder, InactiveObjectAwakesWhenFirstActivated) {
 
   parent.SetActive(true);
   Step();
-  EXPECT_THAT(*spy.journal(),
-              ElementsAre("Child.Awake@1", "Child.OnEnable@1", "Child.Start@2",
-                          "Child.FixedUpdate@2", "Child.Update@2", "Child.LateUpdate@2"));
+  EXPECT_THAT(*spy.journal(), ElementsAre("Child.Awake@1", "Child.OnEnable@1", "Child.Start@2",
+                                          "Child.FixedUpdate@2", "Child.Update@2",
+                                          "Child.LateUpdate@2"));
 }
 
 TEST_F(FrameOrder, DisabledComponentStartsWhenFirstEnabled) {
@@ -111,9 +111,9 @@ TEST_F(FrameOrder, DisabledComponentStartsWhenFirstEnabled) {
   Step(2);
   spy.SetEnabled(true);
   Step();
-  EXPECT_THAT(*spy.journal(),
-              ElementsAre("Spy.Awake@0", "Spy.OnEnable@0", "Spy.OnDisable@0", "Spy.OnEnable@2",
-                          "Spy.Start@3", "Spy.FixedUpdate@3", "Spy.Update@3", "Spy.LateUpdate@3"));
+  EXPECT_THAT(*spy.journal(), ElementsAre("Spy.Awake@0", "Spy.OnEnable@0", "Spy.OnDisable@0",
+                                          "Spy.OnEnable@2", "Spy.Start@3", "Spy.FixedUpdate@3",
+                                          "Spy.Update@3", "Spy.LateUpdate@3"));
 }
 
 TEST_F(FrameOrder, LowerExecutionOrderRunsFirstInEveryHook) {
@@ -126,11 +126,11 @@ TEST_F(FrameOrder, LowerExecutionOrderRunsFirstInEveryHook) {
   engine->LoadScene(*scene);
   Step();
 
-  EXPECT_THAT(*journal,
-              ElementsAre("Early.Awake@0", "Early.OnEnable@0", "Default.Awake@0",
-                          "Default.OnEnable@0", "Early.Start@1", "Default.Start@1",
-                          "Early.FixedUpdate@1", "Default.FixedUpdate@1", "Early.Update@1",
-                          "Default.Update@1", "Early.LateUpdate@1", "Default.LateUpdate@1"));
+  EXPECT_THAT(*journal, ElementsAre("Early.Awake@0", "Early.OnEnable@0", "Default.Awake@0",
+                                    "Default.OnEnable@0", "Early.Start@1", "Default.Start@1",
+                                    "Early.FixedUpdate@1", "Default.FixedUpdate@1",
+                                    "Early.Update@1", "Default.Update@1", "Early.LateUpdate@1",
+                                    "Default.LateUpdate@1"));
 }
 
 // Awake of a copied tree all run inside Instantiate, before any Start.

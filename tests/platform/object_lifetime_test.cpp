@@ -10,8 +10,8 @@ namespace ts {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::EngineTest;
 using ::testing::HasSubstr;
+using testing::EngineTest;
 using testing::HookSpy;
 
 using ObjectLifetime = EngineTest;

@@ -34,7 +34,20 @@ std::ostream& operator<<(std::ostream& out, const ShapeCase& shape) {
 constexpr std::size_t kRound = kRoundSegments;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::size_t kEdgeRows = 2 * kRoundedBoxEdgeSteps + 2;  // across one face of a rounded box
-constexpr float kRoundedCore = 1.0f - 2.0f * kRoundedBoxRadius;
+
+// Volumes of the smooth shapes the meshes stand for.
+constexpr float kTorusVolume =
+    2.0f * kPi * kPi * (0.5f - kTorusTubeRadius) * kTorusTubeRadius * kTorusTubeRadius;
+// The core box, its faces pushed out by the radius, quarter cylinders along
+// the 12 edges and a sphere shared by the 8 corners.
+constexpr float RoundedBoxVolume() {
+  constexpr float core = 1.0f - 2.0f * kRoundedBoxRadius;
+  constexpr float r = kRoundedBoxRadius;
+  return core * core * core + 6.0f * core * core * r + 3.0f * kPi * core * r * r +
+         4.0f / 3.0f * kPi * r * r * r;
+}
+// A cylinder 0.5 high and two half-ellipsoids 0.25 high, radius 0.5.
+constexpr float kCapsuleVolume = kPi * 0.25f * 0.5f + 4.0f / 3.0f * kPi * 0.5f * 0.5f * 0.25f;
 
 const ShapeCase kShapes[] = {
     {MeshShape::kBox, 24, 12, Vec3(-0.5f), Vec3(0.5f), 1.0f},
@@ -49,22 +62,15 @@ const ShapeCase kShapes[] = {
      kPi / 12.0f},
     {MeshShape::kPlane, 4, 2, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), 0.0f},
     {MeshShape::kTorus, (kRound + 1) * (kTorusTubeSegments + 1), 2 * kRound* kTorusTubeSegments,
-     Vec3(-0.5f, -kTorusTubeRadius, -0.5f), Vec3(0.5f, kTorusTubeRadius, 0.5f),
-     2.0f * kPi* kPi*(0.5f - kTorusTubeRadius) * kTorusTubeRadius* kTorusTubeRadius},
-    // Six faces of kEdgeRows x kEdgeRows vertices. Volume: the core box, its
-    // faces pushed out by the radius, quarter cylinders along the 12 edges and
-    // a sphere in the 8 corners.
+     Vec3(-0.5f, -kTorusTubeRadius, -0.5f), Vec3(0.5f, kTorusTubeRadius, 0.5f), kTorusVolume},
+    // Six faces of kEdgeRows x kEdgeRows vertices.
     {MeshShape::kRoundedBox, 6 * kEdgeRows* kEdgeRows, 6 * 2 * (kEdgeRows - 1) * (kEdgeRows - 1),
-     Vec3(-0.5f), Vec3(0.5f),
-     kRoundedCore* kRoundedCore* kRoundedCore +
-         6.0f * kRoundedCore* kRoundedCore* kRoundedBoxRadius +
-         3.0f * kPi* kRoundedCore* kRoundedBoxRadius* kRoundedBoxRadius +
-         4.0f / 3.0f * kPi* kRoundedBoxRadius* kRoundedBoxRadius* kRoundedBoxRadius},
+     Vec3(-0.5f), Vec3(0.5f), RoundedBoxVolume()},
     // Three quads and two triangles, each face with vertices of its own.
     {MeshShape::kWedge, 3 * 4 + 2 * 3, 3 * 2 + 2, Vec3(-0.5f), Vec3(0.5f), 0.5f},
     // Two ends of rings + 1 rows each; the pole rows lose a triangle per segment.
     {MeshShape::kCapsule, 2 * (kCapsuleEndRings + 1) * (kRound + 1), 4 * kCapsuleEndRings* kRound,
-     Vec3(-0.5f), Vec3(0.5f), kPi / 8.0f + kPi / 12.0f},
+     Vec3(-0.5f), Vec3(0.5f), kCapsuleVolume},
     // Half the sphere's rings (the pole row loses a triangle per segment) and
     // the flat disc (one per segment).
     {MeshShape::kHemisphere, (kSphereRings / 2 + 1) * (kRound + 1) + (kRound + 2),

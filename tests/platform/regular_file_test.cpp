@@ -1,10 +1,10 @@
 #include "platform/regular_file.h"
 
-#include <fstream>
-#include <string>
-
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Routines and delayed calls: in which frame each kind of wait resumes, and
 // how routines end.
-#include <functional>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "support/engine_test.h"
 
@@ -11,8 +11,8 @@ namespace ts {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::EngineTest;
 using ::testing::HasSubstr;
+using testing::EngineTest;
 
 enum class WaitKind { kNextFrame, kEndOfFrame, kSeconds, kRealSeconds };
 
@@ -100,8 +100,8 @@ TEST_F(EngineTest, DelayedCallRunsAfterGameSeconds) {
   waiter.kind = WaitKind::kEndOfFrame;
   waiter.Invoke("Mark", 0.05f);  // made before frame 1, at game time 0: due at 0.05
   Step(3);
-  EXPECT_THAT(waiter.notes,
-              ElementsAre("first step@1", "late@1", "resumed@1", "late@2", "call@3", "late@3"));
+  EXPECT_THAT(waiter.notes, ElementsAre("first step@1", "late@1", "resumed@1", "late@2",
+                                        "call@3", "late@3"));
   EXPECT_THROW(waiter.Invoke("NoSuchOperation", 1.0f), std::invalid_argument);
 }
 

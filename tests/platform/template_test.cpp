@@ -1,17 +1,17 @@
 // Template files: reading objects, components and references; copying them
 // into the scene; and the errors a damaged file gives.
-#include <fstream>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "support/engine_test.h"
 
 namespace ts {
 namespace {
 
-using testing::EngineTest;
 using ::testing::HasSubstr;
+using testing::EngineTest;
 using testing::ScratchDir;
 
 // A component with one field of each kind the files use.
@@ -92,7 +92,7 @@ TEST_F(TemplateFiles, InstantiatedCopyPointsIntoItselfAndLeavesTheTemplateAlone)
   auto* sign = copy.GetComponent<Sign>();
   EXPECT_EQ(sign->target.get(), &copy.transform().GetChild(0).GetChild(0).gameObject());
   EXPECT_EQ(sign->others[0], &copy);
-  EXPECT_EQ(sign->others[2], &outside);                // not part of the copy: kept
+  EXPECT_EQ(sign->others[2], &outside);  // not part of the copy: kept
   EXPECT_EQ(copy.transform().position(), Vec3(0.0f));  // placed in world space
   EXPECT_EQ(copy.transform().parent(), &stage.transform());
   EXPECT_NE(sign->target, level->root().GetComponent<Sign>()->target);
@@ -204,8 +204,7 @@ TEST_P(AssetFaults, NameThePathAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AssetFaults,
-    ::testing::Values(AssetFault{"Missing", "Level/Nowhere",
-                                 "Nowhere.json: cannot open: No such file"},
+    ::testing::Values(AssetFault{"Missing", "Level/Nowhere", "Nowhere.json: cannot open: No such file"},
                       AssetFault{"NotJson", "Level/Broken", "Broken.json: not valid JSON"},
                       AssetFault{"WrongContent", "LevelData/Wrong", "Wrong.json: "},
                       AssetFault{"LeavesTheFolder", "../../etc/passwd", "is not an asset path"},

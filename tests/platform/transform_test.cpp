@@ -20,8 +20,8 @@ TEST_P(EulerAngles, SurviveARoundTrip) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EulerAngles,
                          ::testing::Values(Vec3(0, 0, 0), Vec3(30, 0, 0), Vec3(0, 45, 0),
-                                           Vec3(0, 0, 60), Vec3(20, 135, 10), Vec3(300, 200, 350),
-                                           Vec3(89, 10, 0)),
+                                           Vec3(0, 0, 60), Vec3(20, 135, 10),
+                                           Vec3(300, 200, 350), Vec3(89, 10, 0)),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(EulerConvention, YawTurnsForwardTowardsRightThenPitchTiltsDown) {

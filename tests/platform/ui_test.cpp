@@ -16,8 +16,8 @@ namespace ts {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::EngineTest;
 using ::testing::HasSubstr;
+using testing::EngineTest;
 
 // Counts what the controls call on it.
 class Receiver final : public Component {
@@ -83,9 +83,7 @@ class Interface : public EngineTest {
     throw std::logic_error("no element " + std::string(name));
   }
   Receiver& receiver() { return *engine->Find("Receiver")->GetComponent<Receiver>(); }
-  Rect ScreenRect(const char* name) {
-    return engine->Find(name)->GetComponent<RectTransform>()->screenRect();
-  }
+  Rect ScreenRect(const char* name) { return engine->Find(name)->GetComponent<RectTransform>()->screenRect(); }
   void Pointer(Vec2 at, bool held) {
     backend.QueueInput(InputFrame{at, held, {}, 0.0f, {}});
     Step();
@@ -115,9 +113,9 @@ TEST_F(Interface, AButtonClicksWhenLetGoOverIt) {
 }
 
 TEST_F(Interface, ASliderFollowsThePointerWhileHeld) {
-  Pointer(Vec2(145, 75), true);  // a quarter of the way along
-  Pointer(Vec2(395, 75), true);  // dragged to three quarters
-  Pointer(Vec2(900, 75), true);  // past the end: clamped
+  Pointer(Vec2(145, 75), true);   // a quarter of the way along
+  Pointer(Vec2(395, 75), true);   // dragged to three quarters
+  Pointer(Vec2(900, 75), true);   // past the end: clamped
   Pointer(Vec2(900, 75), false);
   EXPECT_THAT(receiver().calls,
               ElementsAre("held", "moved 0.25", "moved 0.75", "moved 1.00", "let go"));
@@ -151,10 +149,8 @@ struct BadBinding {
 class BadBindings : public Interface, public ::testing::WithParamInterface<BadBinding> {};
 
 TEST_P(BadBindings, AreRefusedWhenTheFileIsRead) {
-  const std::string text =
-      std::string(R"({"roots": [{ "name": "Receiver", "components": [{ "type": "Receiver" }] },
-    { "name": "B", "components": [{ "type": "Button", "onClick": [)") +
-      GetParam().binding + "] }] }]}";
+  const std::string text = std::string(R"({"roots": [{ "name": "Receiver", "components": [{ "type": "Receiver" }] },
+    { "name": "B", "components": [{ "type": "Button", "onClick": [)") + GetParam().binding + "] }] }]}";
   try {
     ReadTemplate(*engine, nlohmann::json::parse(text), "bad.json");
     FAIL() << "expected an AssetError";
@@ -166,14 +162,11 @@ TEST_P(BadBindings, AreRefusedWhenTheFileIsRead) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadBindings,
     ::testing::Values(
-        BadBinding{"NoObject",
-                   R"({"target": "Nobody", "component": "Receiver", "operation": "Pressed"})",
+        BadBinding{"NoObject", R"({"target": "Nobody", "component": "Receiver", "operation": "Pressed"})",
                    "no object at path 'Nobody'"},
-        BadBinding{"NoComponent",
-                   R"({"target": "B", "component": "Receiver", "operation": "Pressed"})",
+        BadBinding{"NoComponent", R"({"target": "B", "component": "Receiver", "operation": "Pressed"})",
                    "object 'B' has no Receiver"},
-        BadBinding{"NoOperation",
-                   R"({"target": "Receiver", "component": "Receiver", "operation": "Jump"})",
+        BadBinding{"NoOperation", R"({"target": "Receiver", "component": "Receiver", "operation": "Jump"})",
                    "Receiver has no operation 'Jump'"},
         BadBinding{"NotABinding", R"("Receiver.Pressed")", "a binding is"}),
     [](const auto& info) { return info.param.name; });
