@@ -7,13 +7,17 @@
 namespace ts {
 namespace {
 
-constexpr std::array<std::pair<MeshShape, std::string_view>, 6> kShapeNames{{
+constexpr std::array<std::pair<MeshShape, std::string_view>, kMeshShapeCount> kShapeNames{{
     {MeshShape::kBox, "box"},
     {MeshShape::kSphere, "sphere"},
     {MeshShape::kCylinder, "cylinder"},
     {MeshShape::kCone, "cone"},
     {MeshShape::kPlane, "plane"},
     {MeshShape::kTorus, "torus"},
+    {MeshShape::kRoundedBox, "roundedBox"},
+    {MeshShape::kWedge, "wedge"},
+    {MeshShape::kCapsule, "capsule"},
+    {MeshShape::kHemisphere, "hemisphere"},
 }};
 
 }  // namespace

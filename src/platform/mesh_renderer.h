@@ -7,6 +7,7 @@
 // shapes below is a reader error.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -17,9 +18,22 @@
 
 namespace ts {
 
-enum class MeshShape { kBox, kSphere, kCylinder, kCone, kPlane, kTorus };
+enum class MeshShape {
+  kBox,
+  kSphere,
+  kCylinder,
+  kCone,
+  kPlane,
+  kTorus,
+  kRoundedBox,
+  kWedge,
+  kCapsule,
+  kHemisphere,
+};
+inline constexpr std::size_t kMeshShapeCount = 10;
 
-// "box", "sphere", "cylinder", "cone", "plane", "torus".
+// "box", "sphere", "cylinder", "cone", "plane", "torus", "roundedBox",
+// "wedge", "capsule", "hemisphere".
 std::string_view MeshShapeName(MeshShape shape);
 std::optional<MeshShape> MeshShapeFromName(std::string_view name);
 

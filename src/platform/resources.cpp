@@ -2,6 +2,7 @@
 
 #include "platform/data_json.h"
 #include "platform/engine.h"
+#include "platform/kit_expansion.h"
 #include "platform/regular_file.h"
 
 namespace ts {
@@ -39,8 +40,9 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view assetPa
   if (auto it = cache_.find(key); it != cache_.end()) {
     return std::static_pointer_cast<const Template>(it->second);
   }
-  std::shared_ptr<const Template> loaded =
-      ReadTemplate(engine_, ReadJson(assetPath), FileOf(assetPath).string());
+  std::shared_ptr<const Template> loaded = ReadTemplate(
+      engine_, WithKitsExpanded(ReadJson(assetPath), *this, FileOf(assetPath).string()),
+      FileOf(assetPath).string());
   cache_.emplace(key, loaded);
   return loaded;
 }

@@ -53,6 +53,7 @@ class Resources {
     return asset;
   }
 
+  // Kit placements in the file are expanded first (kit_expansion.h).
   std::shared_ptr<const Template> LoadTemplate(std::string_view assetPath);
 
   // Drops every cached asset that nothing outside the cache holds.

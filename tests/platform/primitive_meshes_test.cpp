@@ -1,11 +1,17 @@
 // Primitive meshes: how many vertices and triangles each shape has, that it
-// fills its unit size, that its normals are unit long, and that its triangles
-// wind counter-clockwise seen from outside.
+// fills its unit size, that its normals are unit long, that its triangles
+// wind counter-clockwise seen from outside, and that the solid ones are closed
+// and hold the volume of the shape they stand for.
 #include "platform/gl/primitive_meshes.h"
 
+#include <array>
 #include <cmath>
+#include <map>
+#include <numbers>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +24,7 @@ struct ShapeCase {
   std::size_t triangles;
   Vec3 min;
   Vec3 max;
+  float volume;  // of the smooth shape; 0 for the open plane
 };
 
 std::ostream& operator<<(std::ostream& out, const ShapeCase& shape) {
@@ -25,20 +32,50 @@ std::ostream& operator<<(std::ostream& out, const ShapeCase& shape) {
 }
 
 constexpr std::size_t kRound = kRoundSegments;
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr std::size_t kEdgeRows = 2 * kRoundedBoxEdgeSteps + 2;  // across one face of a rounded box
+
+// Volumes of the smooth shapes the meshes stand for.
+constexpr float kTorusVolume =
+    2.0f * kPi * kPi * (0.5f - kTorusTubeRadius) * kTorusTubeRadius * kTorusTubeRadius;
+// The core box, its faces pushed out by the radius, quarter cylinders along
+// the 12 edges and a sphere shared by the 8 corners.
+constexpr float RoundedBoxVolume() {
+  constexpr float core = 1.0f - 2.0f * kRoundedBoxRadius;
+  constexpr float r = kRoundedBoxRadius;
+  return core * core * core + 6.0f * core * core * r + 3.0f * kPi * core * r * r +
+         4.0f / 3.0f * kPi * r * r * r;
+}
+// A cylinder 0.5 high and two half-ellipsoids 0.25 high, radius 0.5.
+constexpr float kCapsuleVolume = kPi * 0.25f * 0.5f + 4.0f / 3.0f * kPi * 0.5f * 0.5f * 0.25f;
 
 const ShapeCase kShapes[] = {
-    {MeshShape::kBox, 24, 12, Vec3(-0.5f), Vec3(0.5f)},
+    {MeshShape::kBox, 24, 12, Vec3(-0.5f), Vec3(0.5f), 1.0f},
     // Rings + 1 rows of segments + 1 vertices; the pole rows lose a triangle per segment.
     {MeshShape::kSphere, (kSphereRings + 1) * (kRound + 1), 2 * kSphereRings* kRound - 2 * kRound,
-     Vec3(-0.5f), Vec3(0.5f)},
+     Vec3(-0.5f), Vec3(0.5f), kPi / 6.0f},
     // The side's two rows and two capping discs (centre plus rim each).
-    {MeshShape::kCylinder, 2 * (kRound + 1) + 2 * (kRound + 2), 4 * kRound, Vec3(-0.5f),
-     Vec3(0.5f)},
+    {MeshShape::kCylinder, 2 * (kRound + 1) + 2 * (kRound + 2), 4 * kRound, Vec3(-0.5f), Vec3(0.5f),
+     kPi / 4.0f},
     // The rim, one apex per segment and the base disc.
-    {MeshShape::kCone, (kRound + 1) + kRound + (kRound + 2), 2 * kRound, Vec3(-0.5f), Vec3(0.5f)},
-    {MeshShape::kPlane, 4, 2, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f)},
+    {MeshShape::kCone, (kRound + 1) + kRound + (kRound + 2), 2 * kRound, Vec3(-0.5f), Vec3(0.5f),
+     kPi / 12.0f},
+    {MeshShape::kPlane, 4, 2, Vec3(-0.5f, 0.0f, -0.5f), Vec3(0.5f, 0.0f, 0.5f), 0.0f},
     {MeshShape::kTorus, (kRound + 1) * (kTorusTubeSegments + 1), 2 * kRound* kTorusTubeSegments,
-     Vec3(-0.5f, -kTorusTubeRadius, -0.5f), Vec3(0.5f, kTorusTubeRadius, 0.5f)},
+     Vec3(-0.5f, -kTorusTubeRadius, -0.5f), Vec3(0.5f, kTorusTubeRadius, 0.5f), kTorusVolume},
+    // Six faces of kEdgeRows x kEdgeRows vertices.
+    {MeshShape::kRoundedBox, 6 * kEdgeRows* kEdgeRows, 6 * 2 * (kEdgeRows - 1) * (kEdgeRows - 1),
+     Vec3(-0.5f), Vec3(0.5f), RoundedBoxVolume()},
+    // Three quads and two triangles, each face with vertices of its own.
+    {MeshShape::kWedge, 3 * 4 + 2 * 3, 3 * 2 + 2, Vec3(-0.5f), Vec3(0.5f), 0.5f},
+    // Two ends of rings + 1 rows each; the pole rows lose a triangle per segment.
+    {MeshShape::kCapsule, 2 * (kCapsuleEndRings + 1) * (kRound + 1), 4 * kCapsuleEndRings* kRound,
+     Vec3(-0.5f), Vec3(0.5f), kCapsuleVolume},
+    // Half the sphere's rings (the pole row loses a triangle per segment) and
+    // the flat disc (one per segment).
+    {MeshShape::kHemisphere, (kSphereRings / 2 + 1) * (kRound + 1) + (kRound + 2),
+     2 * (kSphereRings / 2) * kRound - kRound + kRound, Vec3(-0.5f, -0.25f, -0.5f),
+     Vec3(0.5f, 0.25f, 0.5f), kPi / 12.0f},
 };
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<ShapeCase> {};
@@ -81,6 +118,8 @@ Vec3 Outwards(MeshShape shape, Vec3 point) {
       const Vec3 around = glm::normalize(Vec3(point.x, 0.0f, point.z));
       return point - around * (0.5f - kTorusTubeRadius);
     }
+    case MeshShape::kWedge:
+      return point - Vec3(0.0f, -1.0f / 6.0f, -1.0f / 6.0f);  // its slope passes the origin
     default:
       return point;  // the convex shapes surround their centre
   }
@@ -104,14 +143,67 @@ TEST_P(PrimitiveMeshTest, TrianglesWindCounterClockwiseSeenFromOutside) {
   }
 }
 
+// Closed: with vertices at one place taken as one, every edge is shared by
+// exactly two triangles that run along it in opposite directions.
+class SolidMeshTest : public PrimitiveMeshTest {};
+
+TEST_P(SolidMeshTest, IsClosed) {
+  const PrimitiveMesh& mesh = PrimitiveMeshFor(GetParam().shape);
+  std::map<std::array<long, 3>, std::uint32_t> places;
+  std::vector<std::uint32_t> placeOf;
+  for (const PrimitiveVertex& vertex : mesh.vertices) {
+    const std::array<long, 3> key{std::lround(vertex.position.x * 1e4f),
+                                  std::lround(vertex.position.y * 1e4f),
+                                  std::lround(vertex.position.z * 1e4f)};
+    placeOf.push_back(places.emplace(key, static_cast<std::uint32_t>(places.size())).first->second);
+  }
+  std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      ++edges[{placeOf[mesh.indices[i + k]], placeOf[mesh.indices[i + (k + 1) % 3]]}];
+    }
+  }
+  for (const auto& [edge, count] : edges) {
+    EXPECT_EQ(count, 1) << "edge " << edge.first << "-" << edge.second << " runs one way twice";
+    EXPECT_TRUE(edges.contains({edge.second, edge.first}))
+        << "edge " << edge.first << "-" << edge.second << " borders a hole";
+  }
+}
+
+// The signed volume (divergence theorem) is positive only for a surface
+// that faces outwards, and near the smooth shape's only if nothing is missing.
+TEST_P(SolidMeshTest, HoldsTheShapesVolume) {
+  const PrimitiveMesh& mesh = PrimitiveMeshFor(GetParam().shape);
+  double volume = 0.0;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+    const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+    const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+    volume += glm::dot(a, glm::cross(b, c)) / 6.0;
+  }
+  // Flat facets lie inside the smooth surface: a few per cent less.
+  EXPECT_LE(volume, GetParam().volume * 1.0001);
+  EXPECT_GE(volume, GetParam().volume * 0.96);
+}
+
 TEST_P(PrimitiveMeshTest, IsBuiltOnce) {
   EXPECT_EQ(&PrimitiveMeshFor(GetParam().shape), &PrimitiveMeshFor(GetParam().shape));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
-                           return std::string(MeshShapeName(info.param.shape));
-                         });
+std::string ShapeName(const ::testing::TestParamInfo<ShapeCase>& info) {
+  return std::string(MeshShapeName(info.param.shape));
+}
+
+std::vector<ShapeCase> SolidShapes() {
+  std::vector<ShapeCase> solids;
+  for (const ShapeCase& shape : kShapes) {
+    if (shape.volume > 0.0f) solids.push_back(shape);
+  }
+  return solids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest, ::testing::ValuesIn(kShapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, SolidMeshTest, ::testing::ValuesIn(SolidShapes()), ShapeName);
 
 }  // namespace
 }  // namespace ts

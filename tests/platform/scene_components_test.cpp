@@ -91,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MeshNames,
                                            MeshCase{"cylinder", MeshShape::kCylinder},
                                            MeshCase{"cone", MeshShape::kCone},
                                            MeshCase{"plane", MeshShape::kPlane},
-                                           MeshCase{"torus", MeshShape::kTorus}),
+                                           MeshCase{"torus", MeshShape::kTorus},
+                                           MeshCase{"roundedBox", MeshShape::kRoundedBox},
+                                           MeshCase{"wedge", MeshShape::kWedge},
+                                           MeshCase{"capsule", MeshShape::kCapsule},
+                                           MeshCase{"hemisphere", MeshShape::kHemisphere}),
                          [](const auto& info) { return info.param.name; });
 
 struct BadMesh {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace ts {
 namespace {
@@ -162,6 +163,143 @@ PrimitiveMesh Torus() {
   return mesh;
 }
 
+PrimitiveMesh RoundedBox() {
+  PrimitiveMesh mesh;
+  constexpr float kFlat = 0.5f - kRoundedBoxRadius;  // half the size of each face's flat middle
+  // Coordinates across a face, from -0.5 to 0.5: beyond the flat middle they
+  // step at equal angles of the rounded edge, so that the arc is even. Each
+  // face takes the half of an edge's quarter circle next to it (45 degrees),
+  // and the faces' rims meet exactly.
+  std::vector<float> across;
+  for (int step = -kRoundedBoxEdgeSteps; step <= kRoundedBoxEdgeSteps; ++step) {
+    const float angle = std::numbers::pi_v<float> / 4.0f * static_cast<float>(std::abs(step)) /
+                        static_cast<float>(kRoundedBoxEdgeSteps);
+    const float offset = kFlat + kRoundedBoxRadius * std::tan(angle);
+    if (step < 0) across.push_back(-offset);
+    if (step == 0) across.insert(across.end(), {-kFlat, kFlat});
+    if (step > 0) across.push_back(offset);
+  }
+  const std::array<std::array<Vec3, 3>, 6> faces{{
+      {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
+      {Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
+      {Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)},
+      {Vec3(0, -1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)},
+      {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
+      {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
+  }};
+  const auto n = static_cast<std::uint32_t>(across.size());
+  for (const auto& [normal, u, v] : faces) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (float a : across) {
+      for (float b : across) {
+        // A point of the plain box, pulled onto the rounded surface around
+        // the nearest point of the box shrunk by the radius.
+        const Vec3 onBox = normal * 0.5f + u * a + v * b;
+        const Vec3 core = glm::clamp(onBox, Vec3(-kFlat), Vec3(kFlat));
+        const Vec3 out = glm::normalize(onBox - core);
+        AddVertex(mesh, core + out * kRoundedBoxRadius, out);
+      }
+    }
+    for (std::uint32_t i = 0; i + 1 < n; ++i) {
+      for (std::uint32_t j = 0; j + 1 < n; ++j) {
+        const std::uint32_t a = first + i * n + j;
+        AddQuad(mesh, a, a + n, a + n + 1, a + 1);
+      }
+    }
+  }
+  return mesh;
+}
+
+PrimitiveMesh Wedge() {
+  PrimitiveMesh mesh;
+  const Vec3 slope(0.0f, 1.0f, 1.0f);
+  auto face = [&mesh](std::initializer_list<Vec3> corners, Vec3 normal) {
+    std::vector<std::uint32_t> at;
+    for (Vec3 corner : corners) at.push_back(AddVertex(mesh, corner, normal));
+    if (at.size() == 3) {
+      AddTriangle(mesh, at[0], at[1], at[2]);
+    } else {
+      AddQuad(mesh, at[0], at[1], at[2], at[3]);
+    }
+  };
+  face({Vec3(-0.5f, -0.5f, -0.5f), Vec3(0.5f, -0.5f, -0.5f), Vec3(0.5f, -0.5f, 0.5f),
+        Vec3(-0.5f, -0.5f, 0.5f)},
+       Vec3(0.0f, -1.0f, 0.0f));
+  face({Vec3(-0.5f, -0.5f, -0.5f), Vec3(0.5f, -0.5f, -0.5f), Vec3(0.5f, 0.5f, -0.5f),
+        Vec3(-0.5f, 0.5f, -0.5f)},
+       Vec3(0.0f, 0.0f, -1.0f));
+  face({Vec3(-0.5f, 0.5f, -0.5f), Vec3(0.5f, 0.5f, -0.5f), Vec3(0.5f, -0.5f, 0.5f),
+        Vec3(-0.5f, -0.5f, 0.5f)},
+       slope);
+  for (float x : {-0.5f, 0.5f}) {
+    face({Vec3(x, -0.5f, -0.5f), Vec3(x, -0.5f, 0.5f), Vec3(x, 0.5f, -0.5f)}, Vec3(x, 0.0f, 0.0f));
+  }
+  return mesh;
+}
+
+// One row of a surface turned around the y axis: its radius and height, and
+// the radial and upward parts of its normal.
+struct LatheRow {
+  float radius;
+  float y;
+  float normalRadial;
+  float normalY;
+};
+
+// The surface through `rows`, from top to bottom, closed around the axis.
+// Quads that meet the axis lose their empty half.
+void AddLathe(PrimitiveMesh& mesh, const std::vector<LatheRow>& rows) {
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  const std::uint32_t columns = kRoundSegments + 1;
+  for (const LatheRow& row : rows) {
+    for (int i = 0; i <= kRoundSegments; ++i) {
+      AddVertex(mesh, OnCircle(SegmentAngle(i), row.radius, row.y),
+                OnCircle(SegmentAngle(i), row.normalRadial, row.normalY));
+    }
+  }
+  for (std::uint32_t row = 0; row + 1 < rows.size(); ++row) {
+    for (std::uint32_t i = 0; i < kRoundSegments; ++i) {
+      const std::uint32_t a = first + row * columns + i;
+      AddQuad(mesh, a, a + 1, a + columns + 1, a + columns);
+    }
+  }
+}
+
+// Rows of a quarter ellipse around the y axis, radius 0.5 across and `height`
+// up (or down, when negative) from `baseY`, from the pole to the widest row
+// when `fromPole`, else the other way.
+void AddEllipseRows(std::vector<LatheRow>& rows, float baseY, float height, int steps,
+                    bool fromPole) {
+  for (int step = 0; step <= steps; ++step) {
+    const int k = fromPole ? step : steps - step;
+    const float polar =
+        std::numbers::pi_v<float> / 2.0f * static_cast<float>(k) / static_cast<float>(steps);
+    const float across = std::sin(polar);
+    const float along = std::cos(polar);
+    // The gradient of (r / 0.5)^2 + ((y - baseY) / height)^2; a negative
+    // height turns it downwards with the rows.
+    rows.push_back({0.5f * across, baseY + height * along, across / 0.5f, along / height});
+  }
+}
+
+PrimitiveMesh Capsule() {
+  PrimitiveMesh mesh;
+  std::vector<LatheRow> rows;
+  AddEllipseRows(rows, 0.25f, 0.25f, kCapsuleEndRings, true);
+  AddEllipseRows(rows, -0.25f, -0.25f, kCapsuleEndRings, false);
+  AddLathe(mesh, rows);
+  return mesh;
+}
+
+PrimitiveMesh Hemisphere() {
+  PrimitiveMesh mesh;
+  std::vector<LatheRow> rows;
+  AddEllipseRows(rows, -0.25f, 0.5f, kSphereRings / 2, true);
+  AddLathe(mesh, rows);
+  AddDisc(mesh, -0.25f, -1.0f);
+  return mesh;
+}
+
 }  // namespace
 
 PrimitiveMesh BuildPrimitiveMesh(MeshShape shape) {
@@ -178,16 +316,26 @@ PrimitiveMesh BuildPrimitiveMesh(MeshShape shape) {
       return Plane();
     case MeshShape::kTorus:
       return Torus();
+    case MeshShape::kRoundedBox:
+      return RoundedBox();
+    case MeshShape::kWedge:
+      return Wedge();
+    case MeshShape::kCapsule:
+      return Capsule();
+    case MeshShape::kHemisphere:
+      return Hemisphere();
   }
   return Box();
 }
 
 const PrimitiveMesh& PrimitiveMeshFor(MeshShape shape) {
-  static const std::array<PrimitiveMesh, 6> meshes{
-      BuildPrimitiveMesh(MeshShape::kBox),      BuildPrimitiveMesh(MeshShape::kSphere),
-      BuildPrimitiveMesh(MeshShape::kCylinder), BuildPrimitiveMesh(MeshShape::kCone),
-      BuildPrimitiveMesh(MeshShape::kPlane),    BuildPrimitiveMesh(MeshShape::kTorus),
-  };
+  static const std::array<PrimitiveMesh, kMeshShapeCount> meshes = [] {
+    std::array<PrimitiveMesh, kMeshShapeCount> built;
+    for (std::size_t i = 0; i < built.size(); ++i) {
+      built[i] = BuildPrimitiveMesh(static_cast<MeshShape>(i));
+    }
+    return built;
+  }();
   return meshes.at(static_cast<std::size_t>(shape));
 }
 

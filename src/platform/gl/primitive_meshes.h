@@ -7,6 +7,15 @@
 //   cone      height 1 along y (apex up), base diameter 1, centred
 //   plane     1 x 1 in the xz plane, facing +y
 //   torus     outer diameter 1 around the y axis, tube radius kTorusTubeRadius
+//   roundedBox  1 x 1 x 1 with edges and corners rounded by kRoundedBoxRadius
+//   wedge     a ramp in the 1 x 1 x 1 box: full bottom (-y) and back (-z)
+//             faces, the slope from the back's top edge down to the front's
+//             bottom edge, triangular ends at x = +-0.5
+//   capsule   height 1 along y, diameter 1, centred: a side of height 0.5
+//             between two half-ellipsoid ends 0.25 high, so scale (d, 2d, d)
+//             makes the ends round
+//   hemisphere  diameter 1, the flat face down at y = -0.25 and the dome up
+//             to y = 0.25 (a true half sphere, centred on its bounds)
 //
 // Triangles are indexed; each one winds counter-clockwise when seen from the
 // side its normals point to (cross(b - a, c - a) points outwards, computed
@@ -36,6 +45,9 @@ inline constexpr int kRoundSegments = 24;  // around the axis of round shapes
 inline constexpr int kSphereRings = 12;    // from pole to pole
 inline constexpr int kTorusTubeSegments = 16;
 inline constexpr float kTorusTubeRadius = 0.15f;
+inline constexpr float kRoundedBoxRadius = 0.15f;
+inline constexpr int kRoundedBoxEdgeSteps = 3;  // per face, over the half of an edge's arc it owns
+inline constexpr int kCapsuleEndRings = 6;      // from a pole to the side
 
 // Builds the mesh anew.
 PrimitiveMesh BuildPrimitiveMesh(MeshShape shape);

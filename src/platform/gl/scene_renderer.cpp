@@ -203,7 +203,7 @@ struct SceneRenderer::Gpu {
 
   GLuint shadowTexture = 0;
   GLuint shadowFramebuffer = 0;
-  std::array<Mesh, 6> meshes{};
+  std::array<Mesh, kMeshShapeCount> meshes{};
 
   Gpu() {
     lit = LinkGlProgram(kLitVertexShader, kLitFragmentShader);
