@@ -62,7 +62,7 @@ using Profile = GameFixture::Profile;
 constexpr int kFramesPerSecond = 60;  // GameSession::kFrameSeconds
 constexpr int kPulseTweenId = 0;
 
-// --- The game's settings and its save files, as the test sees them --------------
+// --- Save files for tests that write often --------------------------------------
 
 // The real files without the flushes to the disk, for tests that write
 // hundreds of times.
