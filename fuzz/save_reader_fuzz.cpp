@@ -19,20 +19,16 @@
 // The password is a constant of this target only and is never printed.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
-#include <cxxabi.h>
 #include <nlohmann/json.hpp>
 
+#include "fuzz_findings.h"
 #include "profile/profile_settings.h"
 #include "profile/save_cipher.h"
 #include "profile/save_file_system.h"
@@ -55,35 +51,7 @@ const std::filesystem::path kFolder = "/fuzz-saves";
 constexpr std::string_view kGameKey = "level";
 constexpr std::size_t kMostInputKeys = 3;
 
-[[noreturn]] void Finding(std::string_view stage, std::string_view what) {
-  std::fprintf(stderr, "save reader finding in %.*s: %.*s\n", static_cast<int>(stage.size()),
-               stage.data(), static_cast<int>(what.size()), what.data());
-  std::abort();
-}
-
-std::string TypeName(const std::type_info& type) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string result = status == 0 && name != nullptr ? name : type.name();
-  std::free(name);
-  return result;
-}
-
-// Runs a step that may refuse the input with SaveError (the caller learns
-// whether it did), and turns every other exception into a finding.
-template <class Step>
-bool Refuses(std::string_view stage, Step step) {
-  try {
-    step();
-    return false;
-  } catch (const ts::SaveError&) {
-    return true;
-  } catch (const std::exception& error) {
-    Finding(stage, TypeName(typeid(error)) + ": " + error.what());
-  } catch (...) {
-    Finding(stage, "an exception that is not a std::exception");
-  }
-}
+constexpr ts::fuzz::Findings<ts::SaveError> kSaveReader{"save reader"};
 
 // Files and folders in memory; the failures the POSIX one reports for a
 // missing file, as SaveError.
@@ -142,20 +110,27 @@ class MemoryFileSystem final : public ts::SaveFileSystem {
 // Stage 1. The parsed top-level object, or null when the text is refused.
 std::optional<Json> CheckPlainText(std::string_view text) {
   std::optional<Json> root;
-  if (Refuses("ParseSaveText", [&] { root = ts::ParseSaveText(text); })) return std::nullopt;
-  if (!root->is_object()) Finding("ParseSaveText", "a value that is not an object was accepted");
+  if (kSaveReader.Refuses("ParseSaveText", [&] { root = ts::ParseSaveText(text); })) {
+    return std::nullopt;
+  }
+  if (!root->is_object()) {
+    kSaveReader.Report("ParseSaveText", "a value that is not an object was accepted");
+  }
 
   std::string formatted;
-  if (Refuses("FormatSaveText", [&] { formatted = ts::FormatSaveText(*root); })) {
-    Finding("FormatSaveText", "refused a value that ParseSaveText read");
+  if (kSaveReader.Refuses("FormatSaveText", [&] { formatted = ts::FormatSaveText(*root); })) {
+    kSaveReader.Report("FormatSaveText", "refused a value that ParseSaveText read");
   }
   Json again;
-  if (Refuses("ParseSaveText of written text", [&] { again = ts::ParseSaveText(formatted); })) {
-    Finding("ParseSaveText of written text", "the written text does not read back");
+  if (kSaveReader.Refuses("ParseSaveText of written text",
+                          [&] { again = ts::ParseSaveText(formatted); })) {
+    kSaveReader.Report("ParseSaveText of written text", "the written text does not read back");
   }
-  if (again != *root) Finding("FormatSaveText", "the written text reads back to another value");
+  if (again != *root) {
+    kSaveReader.Report("FormatSaveText", "the written text reads back to another value");
+  }
   if (ts::FormatSaveText(again) != formatted) {
-    Finding("FormatSaveText", "writing the same value twice gave different text");
+    kSaveReader.Report("FormatSaveText", "writing the same value twice gave different text");
   }
   return root;
 }
@@ -175,12 +150,12 @@ std::vector<std::string> KeysToRead(const std::optional<Json>& root, std::size_t
 template <class T>
 void ReadAs(ts::SaveStore& store, const std::string& key, std::string_view file,
             const ts::ProfileSettings* settings) {
-  Refuses("SaveStore::Read", [&] { (void)store.Read<T>(key, file, settings); });
+  kSaveReader.Refuses("SaveStore::Read", [&] { (void)store.Read<T>(key, file, settings); });
 }
 
 void ReadEveryType(ts::SaveStore& store, const std::string& key, std::string_view file,
                    const ts::ProfileSettings* settings) {
-  Refuses("SaveStore::Contains", [&] { (void)store.Contains(key, file, settings); });
+  kSaveReader.Refuses("SaveStore::Contains", [&] { (void)store.Contains(key, file, settings); });
   ReadAs<bool>(store, key, file, settings);
   ReadAs<std::uint8_t>(store, key, file, settings);
   ReadAs<std::uint16_t>(store, key, file, settings);
@@ -194,28 +169,30 @@ void CheckWrite(ts::SaveStore& store, MemoryFileSystem& files, std::string_view 
                 const ts::ProfileSettings* settings, const Json& before) {
   const std::string key = before.empty() ? "fuzz" : before.begin().key();
   const ts::SaveDateTime value{638'400'000'000'000'000};
-  if (Refuses("SaveStore::Write", [&] { store.Write(key, value, file, settings); })) {
-    Finding("SaveStore::Write", "refused to write into a file that reads");
+  if (kSaveReader.Refuses("SaveStore::Write", [&] { store.Write(key, value, file, settings); })) {
+    kSaveReader.Report("SaveStore::Write", "refused to write into a file that reads");
   }
   ts::SaveDateTime read;
-  if (Refuses("SaveStore::Read after Write",
-              [&] { read = store.Read<ts::SaveDateTime>(key, file, settings); }) ||
+  if (kSaveReader.Refuses("SaveStore::Read after Write",
+                          [&] { read = store.Read<ts::SaveDateTime>(key, file, settings); }) ||
       read != value) {
-    Finding("SaveStore::Write", "the written value does not read back");
+    kSaveReader.Report("SaveStore::Write", "the written value does not read back");
   }
 
   const std::string* bytes = files.Find(store.PathOf(file));
-  if (bytes == nullptr) Finding("SaveStore::Write", "no file after the write");
+  if (bytes == nullptr) kSaveReader.Report("SaveStore::Write", "no file after the write");
   Json after;
-  if (Refuses("reading the written file", [&] {
+  if (kSaveReader.Refuses("reading the written file", [&] {
         after = ts::ParseSaveText(
             settings != nullptr ? ts::DecryptSaveText(*bytes, settings->password) : *bytes);
       })) {
-    Finding("SaveStore::Write", "the written file does not read");
+    kSaveReader.Report("SaveStore::Write", "the written file does not read");
   }
   Json expected = before;
   expected[key] = Json{{"__type", "System.DateTime,mscorlib"}, {"value", {{"ticks", value.ticks}}}};
-  if (after != expected) Finding("SaveStore::Write", "the other members did not stay as they were");
+  if (after != expected) {
+    kSaveReader.Report("SaveStore::Write", "the other members did not stay as they were");
+  }
 }
 
 // Stage 2 (and the reads of stage 3): the bytes as the file "file", and as
@@ -235,11 +212,13 @@ void CheckStore(const std::string& bytes, std::string_view file,
     files.Put(path, bytes);
 
     if (asTemp) {
-      Refuses("SaveStore::Contains", [&] { (void)store.Contains(keys.front(), file, settings); });
+      kSaveReader.Refuses("SaveStore::Contains",
+                          [&] { (void)store.Contains(keys.front(), file, settings); });
       const bool recovered = files.Find(store.PathOf(file)) != nullptr;
       if (recovered != root.has_value()) {
-        Finding("SaveStore recovery", recovered ? "put a file that does not read in place"
-                                                : "left a complete file as \".tmp\"");
+        kSaveReader.Report("SaveStore recovery", recovered
+                                                     ? "put a file that does not read in place"
+                                                     : "left a complete file as \".tmp\"");
       }
     } else {
       for (const std::string& key : keys) ReadEveryType(store, key, file, settings);
@@ -251,20 +230,21 @@ void CheckStore(const std::string& bytes, std::string_view file,
 void CheckEncrypted(std::string_view input, const std::optional<Json>& root) {
   // The raw bytes as an encrypted file: almost always refused.
   std::string text;
-  if (!Refuses("DecryptSaveText", [&] { text = ts::DecryptSaveText(input, kFuzzOnlyPassword); })) {
+  if (!kSaveReader.Refuses("DecryptSaveText",
+                           [&] { text = ts::DecryptSaveText(input, kFuzzOnlyPassword); })) {
     (void)CheckPlainText(text);
   }
 
   std::string encrypted;
-  if (Refuses("EncryptSaveText",
-              [&] { encrypted = ts::EncryptSaveText(input, kFuzzOnlyPassword); })) {
-    Finding("EncryptSaveText", "refused a short text");
+  if (kSaveReader.Refuses("EncryptSaveText",
+                          [&] { encrypted = ts::EncryptSaveText(input, kFuzzOnlyPassword); })) {
+    kSaveReader.Report("EncryptSaveText", "refused a short text");
   }
   std::string decrypted;
-  if (Refuses("DecryptSaveText of encrypted bytes",
-              [&] { decrypted = ts::DecryptSaveText(encrypted, kFuzzOnlyPassword); }) ||
+  if (kSaveReader.Refuses("DecryptSaveText of encrypted bytes",
+                          [&] { decrypted = ts::DecryptSaveText(encrypted, kFuzzOnlyPassword); }) ||
       decrypted != input) {
-    Finding("DecryptSaveText", "the encrypted bytes do not decrypt back");
+    kSaveReader.Report("DecryptSaveText", "the encrypted bytes do not decrypt back");
   }
 
   const ts::ProfileSettings settings{ts::ProfileSettings::Encryption::kAes,
@@ -279,7 +259,8 @@ void CheckEncrypted(std::string_view input, const std::optional<Json>& root) {
   files.CreateDirectories(kFolder);
   ts::SaveStore store(kFolder, files);
   files.Put(store.PathOf("pass"), encrypted);
-  Refuses("SaveStore::Contains", [&] { (void)store.Contains(kGameKey, "pass", &other); });
+  kSaveReader.Refuses("SaveStore::Contains",
+                      [&] { (void)store.Contains(kGameKey, "pass", &other); });
 }
 
 }  // namespace

@@ -18,19 +18,16 @@
 // game; those reports are content faults, not findings, and are not printed.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
-#include <cxxabi.h>
 #include <nlohmann/json.hpp>
 
 #include "app/game_session.h"
+#include "fuzz_findings.h"
 #include "level/level_fault.h"
 #include "level/level_manager.h"
 #include "platform/data_json.h"
@@ -44,47 +41,7 @@ namespace {
 const std::string kSource = "fuzz.json";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-[[noreturn]] void Finding(std::string_view stage, std::string_view what) {
-  std::fprintf(stderr, "scene reader finding in %.*s: %.*s\n", static_cast<int>(stage.size()),
-               stage.data(), static_cast<int>(what.size()), what.data());
-  std::abort();
-}
-
-std::string TypeName(const std::type_info& type) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string result = status == 0 && name != nullptr ? name : type.name();
-  std::free(name);
-  return result;
-}
-
-// Runs a step that may refuse the input with AssetError (the caller learns
-// whether it did), and turns every other exception into a finding.
-template <class Step>
-bool Refuses(std::string_view stage, Step step) {
-  try {
-    step();
-    return false;
-  } catch (const ts::AssetError&) {
-    return true;
-  } catch (const std::exception& error) {
-    Finding(stage, TypeName(typeid(error)) + ": " + error.what());
-  } catch (...) {
-    Finding(stage, "an exception that is not a std::exception");
-  }
-}
-
-// Runs a step that must not throw at all.
-template <class Step>
-void Succeeds(std::string_view stage, Step step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    Finding(stage, TypeName(typeid(error)) + ": " + error.what());
-  } catch (...) {
-    Finding(stage, "an exception that is not a std::exception");
-  }
-}
+constexpr ts::fuzz::Findings<ts::AssetError> kSceneReader{"scene reader"};
 
 // The game's components may write saves on Awake (PlayerSetting): they go
 // to a folder of this run's own, never to a player's.
@@ -92,7 +49,9 @@ const std::filesystem::path& DataFolder() {
   static const std::filesystem::path folder = [] {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "timeseek-scene-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) Finding("set-up", "cannot make a data folder");
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      kSceneReader.Report("set-up", "cannot make a data folder");
+    }
     return std::filesystem::path(pattern);
   }();
   return folder;
@@ -120,14 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   nlohmann::json document;
   std::unique_ptr<ts::Template> file;
-  if (Refuses("ParseDataJson", [&] { document = ts::ParseDataJson(text, kSource); })) return 0;
-  if (Refuses("ReadTemplate", [&] { file = ts::ReadTemplate(engine, document, kSource); })) {
+  if (kSceneReader.Refuses("ParseDataJson", [&] { document = ts::ParseDataJson(text, kSource); })) {
+    return 0;
+  }
+  if (kSceneReader.Refuses("ReadTemplate",
+                           [&] { file = ts::ReadTemplate(engine, document, kSource); })) {
     return 0;
   }
 
   const bool scene = document.is_object() && document.contains("roots");
   ts::GameObject* copy = nullptr;
-  Succeeds("instantiate", [&] {
+  kSceneReader.Succeeds("instantiate", [&] {
     if (scene) {
       engine.LoadScene(*file);
       return;
@@ -136,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     copy = &engine.Instantiate(*file, ts::Vec3(0.0f), ts::kIdentityRotation, &stage.transform());
     if (const auto* level = copy->GetComponent<ts::LevelManager>()) (void)ts::WhyUnwinnable(*level);
   });
-  Succeeds("frames", [&] {
+  kSceneReader.Succeeds("frames", [&] {
     engine.Frame(kFrameSeconds);
     engine.Frame(kFrameSeconds);
     file.reset();

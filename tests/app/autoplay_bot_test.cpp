@@ -9,26 +9,17 @@
 
 #include "app/level_checker.h"
 #include "level/game_manager.h"
+#include "support/captured_stream.h"
 #include "support/game_fixture.h"
 
 namespace ts {
 namespace {
 
+using testing::Captured;
 using testing::GameFixture;
 using ::testing::HasSubstr;
 using testing::Sketch;
 using testing::Target;
-
-std::string Captured(const std::function<void(std::FILE*)>& write) {
-  std::FILE* file = std::tmpfile();
-  write(file);
-  std::rewind(file);
-  std::string text;
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
-    text.push_back(static_cast<char>(c));
-  std::fclose(file);
-  return text;
-}
 
 std::vector<testing::LevelSketch> TimedLevels() {
   auto late = Target("Owl", {2, 0, 0});

@@ -24,11 +24,13 @@
 #include "profile/player_setting.h"
 #include "profile/save_notice.h"
 #include "support/game_fixture.h"
+#include "support/object_at_path.h"
 
 namespace ts {
 namespace {
 
 using testing::GameFixture;
+using testing::ObjectAt;
 using testing::Sketch;
 using testing::Target;
 
@@ -102,27 +104,6 @@ TEST_F(GameScene, EveryInterfaceOperationHasAControl) {
 }
 
 // ---------------------------------------------------------------- screens
-
-// The object at a path of names from a root, hidden or not.
-GameObject& At(Engine& engine, const std::string& path) {
-  const std::string root = path.substr(0, path.find('/'));
-  const Transform* at = nullptr;
-  for (GameObject* object : engine.roots()) {
-    if (object->name() == root) at = &object->transform();
-  }
-  for (std::size_t start = root.size() + 1; at != nullptr && start < path.size() + 1;) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    const std::string name = path.substr(start, end - start);
-    const Transform* next = nullptr;
-    for (int i = 0; i < at->childCount(); ++i) {
-      if (at->GetChild(i).gameObject().name() == name) next = &at->GetChild(i);
-    }
-    at = next;
-    start = end + 1;
-  }
-  if (at == nullptr) throw std::runtime_error("no object at " + path);
-  return at->gameObject();
-}
 
 bool IsWithin(const GameObject& object, const GameObject& ancestor) {
   for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
@@ -276,7 +257,7 @@ class GameScreens : public ::testing::TestWithParam<WindowShape> {
   }
 
   void Press(const std::string& path) {
-    game.Tap(At(game.engine(), path).GetComponent<RectTransform>()->screenRect().center());
+    game.Tap(ObjectAt(game.engine(), path).GetComponent<RectTransform>()->screenRect().center());
   }
   void ExpectNoOverlaps(const std::string& screen, int atLeastControls = 1) {
     const ScreenLayout layout(game.engine());
@@ -291,28 +272,28 @@ class GameScreens : public ::testing::TestWithParam<WindowShape> {
 TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   Engine& engine = game.engine();
   PlayerSetting& profile = game.session().profile();
-  ASSERT_TRUE(At(engine, "Canvas/Terms").activeInHierarchy());
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Terms").activeInHierarchy());
   ExpectNoOverlaps("welcome", 3);
 
   Press("Canvas/Terms/Accept");
   game.Step(40);
-  ASSERT_TRUE(At(engine, "Canvas/Guide/Step0").activeInHierarchy());
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Guide/Step0").activeInHierarchy());
   ExpectNoOverlaps("guide step 0");
   Press("Canvas/Guide/Step0");
   game.Step(80);  // the guide fades out
   profile.guideNum = 1;
   profile.StartGuide();
   game.Step(150);  // its button works after two seconds
-  ASSERT_TRUE(At(engine, "Canvas/Guide/Step1").activeInHierarchy());
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Guide/Step1").activeInHierarchy());
   ExpectNoOverlaps("guide step 1");
   Press("Canvas/Guide/Step1");
   game.Step(80);
 
-  ASSERT_TRUE(At(engine, "Ads/Banner").activeInHierarchy());
+  ASSERT_TRUE(ObjectAt(engine, "Ads/Banner").activeInHierarchy());
   ExpectNoOverlaps("play", 5);
 
   Press("Canvas/Console/Menu");
-  ASSERT_TRUE(At(engine, "Canvas/Settings").activeInHierarchy());
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Settings").activeInHierarchy());
   ExpectNoOverlaps("settings", 6);
   Press("Canvas/Settings/Close");
 
@@ -320,20 +301,20 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   for (int i = 0; i < 5; ++i) ads.LevelRestartCount();
   ads.InterAd();
   game.Step();
-  ASSERT_TRUE(At(engine, "Ads/Interstitial").activeInHierarchy());
+  ASSERT_TRUE(ObjectAt(engine, "Ads/Interstitial").activeInHierarchy());
   ExpectNoOverlaps("interstitial");
   game.Step(330);
   Press("Ads/Interstitial/Close");
   game.Step(150);  // the next one loads
   ads.RewardAd(1);
   game.Step();
-  ASSERT_TRUE(At(engine, "Ads/Rewarded").activeInHierarchy());
+  ASSERT_TRUE(ObjectAt(engine, "Ads/Rewarded").activeInHierarchy());
   ExpectNoOverlaps("rewarded video");
   Press("Ads/Rewarded/Close");
 
   game.Tap(game.ScreenPointOf("Crate"));
   game.Step(60);
-  ASSERT_TRUE(At(engine, "Canvas/Result").activeInHierarchy());
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Result").activeInHierarchy());
   ExpectNoOverlaps("result");
 
   game.session().headless().SetInternetReachability(NetworkReachability::kNotReachable);
@@ -341,7 +322,7 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   game.Step();
   game.session().headless().QueuePause(false);
   game.Step(2);
-  ASSERT_TRUE(At(engine, "NetworkNotice").GetComponent<Canvas>()->enabled());
+  ASSERT_TRUE(ObjectAt(engine, "NetworkNotice").GetComponent<Canvas>()->enabled());
   ExpectNoOverlaps("no-connection notice", 0);
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
@@ -378,13 +359,15 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GameScreens,
 
 TEST_F(GameScene, ATapOnTheGuideIsTheGuidesAndFindsNothingBehindIt) {
   Engine& engine = game.engine();
-  game.Tap(At(engine, "Canvas/Terms/Accept").GetComponent<RectTransform>()->screenRect().center());
+  game.Tap(
+      ObjectAt(engine, "Canvas/Terms/Accept").GetComponent<RectTransform>()->screenRect().center());
   game.Step(40);
-  const Rect button = At(engine, "Canvas/Guide/Step0").GetComponent<RectTransform>()->screenRect();
+  const Rect button =
+      ObjectAt(engine, "Canvas/Guide/Step0").GetComponent<RectTransform>()->screenRect();
   ASSERT_TRUE(button.Contains(game.ScreenPointOf("Crate"))) << "the target is not behind the guide";
   game.Tap(game.ScreenPointOf("Crate"));
   game.Step(80);
-  EXPECT_FALSE(At(engine, "Canvas/Guide").activeInHierarchy()) << "the guide did not close";
+  EXPECT_FALSE(ObjectAt(engine, "Canvas/Guide").activeInHierarchy()) << "the guide did not close";
   EXPECT_EQ(game.session().game().stepIndex, 0) << "the tap found the target behind the guide";
 }
 
@@ -393,7 +376,7 @@ TEST_F(GameScene, ATapOnTheGuideIsTheGuidesAndFindsNothingBehindIt) {
 TEST_F(GameScene, TheWelcomeLinksOpenTheAddressesTheSettingsScreenOpens) {
   Engine& engine = game.engine();
   auto press = [&](const std::string& path) {
-    game.Tap(At(engine, path).GetComponent<RectTransform>()->screenRect().center());
+    game.Tap(ObjectAt(engine, path).GetComponent<RectTransform>()->screenRect().center());
   };
   press("Canvas/Terms/Privacy");
   press("Canvas/Terms/TermsLink");

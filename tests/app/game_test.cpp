@@ -5,11 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <grp.h>
-#include <nlohmann/json.hpp>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,11 +17,11 @@
 #include <gtest/gtest.h>
 
 #include "profile/data_folder_lock.h"
-#include "profile/game_settings.h"
 #include "profile/player_setting.h"
 #include "profile/save_store.h"
 #include "support/engine_test.h"
 #include "support/file_bytes.h"
+#include "support/game_settings_file.h"
 
 namespace ts {
 namespace {
@@ -85,12 +83,6 @@ std::string AsUnprivileged(const passwd& user) {
   return {};
 }
 
-ProfileSettings Pass() {
-  std::ifstream in(testing::EngineTest::AssetsPath() / "settings.json");
-  return {ProfileSettings::Encryption::kAes,
-          GameSettings::FromJson(nlohmann::json::parse(in)).savePassword};
-}
-
 // Measured before the mend: the level-17 profile became "pass.damaged-1" and
 // the game began again at level 0.
 TEST(GameExecutable, AProfileThePlayerCannotReadIsLeftAsItIsAndTheGamePlaysOn) {
@@ -108,7 +100,7 @@ TEST(GameExecutable, AProfileThePlayerCannotReadIsLeftAsItIsAndTheGamePlaysOn) {
   {
     PosixSaveFileSystem files;
     SaveStore store(data, files);
-    const ProfileSettings pass = Pass();
+    const ProfileSettings pass = testing::Pass();
     store.Write("level", std::uint16_t{17}, PlayerSetting::kSecretFile, &pass);
     store.Write("accept", true, PlayerSetting::kPlainFile);
     store.Write("guide", std::uint8_t{5}, PlayerSetting::kPlainFile);

@@ -2,8 +2,6 @@
 // could press at that moment.
 #include "app/keyboard_shortcuts.h"
 
-#include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +12,7 @@
 #include "platform/ui/graphic.h"
 #include "profile/player_setting.h"
 #include "support/game_fixture.h"
+#include "support/object_at_path.h"
 
 namespace ts {
 namespace {
@@ -38,25 +37,7 @@ class KeyboardShortcutsTest : public ::testing::Test {
     game.Step();
   }
   // The object at a path of names from a root, hidden or not.
-  GameObject& Find(const std::string& path) {
-    const std::string root = path.substr(0, path.find('/'));
-    const Transform* at = nullptr;
-    for (GameObject* object : game.engine().roots()) {
-      if (object->name() == root) at = &object->transform();
-    }
-    for (std::size_t start = root.size() + 1; at != nullptr && start < path.size() + 1;) {
-      const std::size_t end = std::min(path.find('/', start), path.size());
-      const std::string name = path.substr(start, end - start);
-      const Transform* next = nullptr;
-      for (int i = 0; i < at->childCount(); ++i) {
-        if (at->GetChild(i).gameObject().name() == name) next = &at->GetChild(i);
-      }
-      at = next;
-      start = end + 1;
-    }
-    if (at == nullptr) throw std::runtime_error("no object at " + path);
-    return at->gameObject();
-  }
+  GameObject& Find(const std::string& path) { return testing::ObjectAt(game.engine(), path); }
   std::string MuteLabelText() {
     return Find("Canvas/Settings/Mute/Label").GetComponent<Text>()->text;
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/level_checker.h"
+#include "support/captured_stream.h"
 #include "support/game_fixture.h"
 
 namespace ts {
@@ -19,14 +20,7 @@ using testing::Sketch;
 using testing::Target;
 
 std::string Report(GameFixture& game) {
-  std::FILE* file = std::tmpfile();
-  CheckLevels(game.session(), file);
-  std::rewind(file);
-  std::string text;
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
-    text.push_back(static_cast<char>(c));
-  std::fclose(file);
-  return text;
+  return testing::Captured([&](std::FILE* file) { CheckLevels(game.session(), file); });
 }
 
 struct RuleCase {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"
+#include "support/captured_stream.h"
 #include "support/game_fixture.h"
 
 namespace ts {
@@ -36,13 +37,8 @@ Report Check(const std::optional<std::string>& onlyLevel) {
   GameFixture game(OneGoodOneBad());
   game.Start();
   Report report;
-  std::FILE* file = std::tmpfile();
-  report.faults = CheckLevels(game.session(), file, onlyLevel);
-  std::rewind(file);
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
-    report.text.push_back(static_cast<char>(c));
-  }
-  std::fclose(file);
+  report.text = testing::Captured(
+      [&](std::FILE* file) { report.faults = CheckLevels(game.session(), file, onlyLevel); });
   return report;
 }
 

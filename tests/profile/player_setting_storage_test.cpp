@@ -6,14 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,14 +20,15 @@
 #include "control/player_controller.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
-#include "platform/trace.h"
 #include "platform/ui/canvas.h"
-#include "profile/game_settings.h"
 #include "profile/player_setting.h"
+#include "profile/recorded_writes.h"
 #include "profile/save_file_system.h"
+#include "profile/save_files.h"
 #include "profile/save_notice.h"
 #include "profile/save_service.h"
 #include "profile/save_store.h"
+#include "support/captured_log.h"
 #include "support/file_bytes.h"
 #include "support/game_fixture.h"
 
@@ -43,39 +41,16 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 using Path = std::filesystem::path;
+using testing::CaptureLog;
 using testing::GameFixture;
+using testing::Levels;
 using testing::Put;
-using testing::Slurp;
+using testing::RecordWrites;
+using testing::SaveFiles;
+using testing::StoreAll;
 using Profile = GameFixture::Profile;
 
 constexpr int kFramesPerSecond = 60;  // GameSession::kFrameSeconds
-
-ProfileSettings Pass() {
-  std::ifstream in(testing::EngineTest::AssetsPath() / "settings.json");
-  return {ProfileSettings::Encryption::kAes,
-          GameSettings::FromJson(nlohmann::json::parse(in)).savePassword};
-}
-
-// The data folder's two save files, through a store of the test's own.
-class SaveFiles {
- public:
-  explicit SaveFiles(const Path& directory) : directory_(directory), store_(directory, files_) {
-    std::filesystem::create_directories(directory);
-  }
-  SaveStore& store() { return store_; }
-  const ProfileSettings* pass() const { return &pass_; }
-  Path PathOf(const std::string& file) const { return directory_ / file; }
-  std::string Bytes(const std::string& file) const { return Slurp(PathOf(file)); }
-  bool Exists(const std::string& file) const { return std::filesystem::exists(PathOf(file)); }
-  std::uint16_t Level() { return store_.Read<std::uint16_t>("level", "pass", &pass_); }
-  void PutLevel(std::uint16_t level) { store_.Write("level", level, "pass", &pass_); }
-
- private:
-  Path directory_;
-  PosixSaveFileSystem files_;
-  SaveStore store_;
-  ProfileSettings pass_ = Pass();
-};
 
 // The steps of one save-store write that the system may fail.
 enum class Step { kWriteNewFile, kMoveOldAside, kMoveNewIn, kFlushFolder };
@@ -136,32 +111,6 @@ FailingFiles& InstallFailingFiles(GameFixture& game) {
   return handle;
 }
 
-struct Messages {
-  std::vector<std::string> warnings;
-  std::vector<std::string> errors;
-};
-
-std::shared_ptr<Messages> CaptureLog(Engine& engine) {
-  auto messages = std::make_shared<Messages>();
-  engine.log().SetSink([messages](LogLevel level, std::string_view message) {
-    if (level == LogLevel::kWarning) messages->warnings.emplace_back(message);
-    if (level == LogLevel::kError) messages->errors.emplace_back(message);
-  });
-  return messages;
-}
-
-// "file/key" of each write that reached the disk.
-std::shared_ptr<std::vector<std::string>> RecordWrites(Engine& engine) {
-  auto writes = std::make_shared<std::vector<std::string>>();
-  Trace::Of(engine).SetSink([writes](const nlohmann::json& event) {
-    if (event.at("event") == "save") {
-      writes->push_back(event.at("file").get<std::string>() + "/" +
-                        event.at("key").get<std::string>());
-    }
-  });
-  return writes;
-}
-
 SaveNotice& Notice(GameFixture& game) {
   SaveNotice* notice = FindSaveNotice(game.engine());
   if (notice == nullptr) throw std::logic_error("the game scene has no save notice");
@@ -173,15 +122,6 @@ void ExpectNoticeSays(GameFixture& game, const std::string& reason) {
   EXPECT_TRUE(notice.shown());
   EXPECT_THAT(notice.message->text,
               AllOf(StartsWith("Progress cannot be saved: "), HasSubstr(reason)));
-}
-
-std::vector<testing::LevelSketch> Levels(int count) {
-  std::vector<testing::LevelSketch> levels;
-  for (int k = 0; k < count; ++k) {
-    levels.push_back(testing::Sketch("Level" + std::to_string(k),
-                                     {testing::Target("Mark" + std::to_string(k), {0, 0, 0})}));
-  }
-  return levels;
 }
 
 // --- A save file that cannot be read --------------------------------------------------
@@ -203,10 +143,7 @@ TEST_P(UnreadableFile, StaysUntouchedAndTheGamePlaysOnFromTheOtherFileAndTheDefa
   const UnreadableCase& c = GetParam();
   GameFixture game(Levels(3), Profile::kNewPlayer);
   SaveFiles files(game.dataPath());
-  files.PutLevel(2);
-  files.store().Write("random", true, "non");
-  files.store().Write("accept", true, "non");
-  files.store().Write("guide", std::uint8_t{5}, "non");
+  StoreAll(files, 2, true, true, 5);
   const std::string bytes = files.Bytes(c.file);
   FailingFiles& failing = InstallFailingFiles(game);
   failing.file = c.file;
@@ -264,15 +201,15 @@ TEST_P(FailedWrite, FinishesWhatItWasPartOfAndTellsThePlayerOnce) {
   const WriteFailureCase& c = GetParam();
   GameFixture game(Levels(3), Profile::kNewPlayer);
   SaveFiles files(game.dataPath());
-  files.PutLevel(0);
+  files.PutSecret("level", std::uint16_t{0});
   if (c.moment == Moment::kProfileLoad) {
     // Terms not accepted yet, "random" and "guide" missing: the load writes
     // both into a file that is there, so every step of a replacing write runs.
-    files.store().Write("accept", false, "non");
+    files.PutPlain("accept", false);
   } else {
     // Nothing covers the play area.
-    files.store().Write("accept", true, "non");
-    files.store().Write("guide", std::uint8_t{5}, "non");
+    files.PutPlain("accept", true);
+    files.PutPlain("guide", std::uint8_t{5});
   }
   FailingFiles& failing = InstallFailingFiles(game);
   failing.file = c.moment == Moment::kProfileLoad ? "non" : "pass";
@@ -347,15 +284,15 @@ TEST_P(FailedWrite, FinishesWhatItWasPartOfAndTellsThePlayerOnce) {
   switch (c.moment) {
     case Moment::kProfileLoad:
       profile.SaveLevel();
-      EXPECT_EQ(files.store().Read<std::uint8_t>("guide", "non"), profile.guideNum);
+      EXPECT_EQ(files.Plain<std::uint8_t>("guide"), profile.guideNum);
       break;
     case Moment::kCompletion:
       profile.SaveLevel();
-      EXPECT_EQ(files.Level(), profile.levelNum);
+      EXPECT_EQ(files.Secret<std::uint16_t>("level"), profile.levelNum);
       break;
     case Moment::kAdsStart:
       ads.SaveAdTime(2);
-      EXPECT_EQ(files.store().Read<SaveDateTime>("adTime", "pass", files.pass()), ads.nextAdTime);
+      EXPECT_EQ(files.Secret<SaveDateTime>("adTime"), ads.nextAdTime);
       break;
   }
 }
@@ -400,10 +337,7 @@ TEST_P(DamagedBesideLeftover, TheLeftoverIsTheProfile) {
   const LeftoverCase& c = GetParam();
   GameFixture game(Levels(4), Profile::kNewPlayer);
   SaveFiles files(game.dataPath());
-  files.PutLevel(3);
-  files.store().Write("random", true, "non");
-  files.store().Write("accept", true, "non");
-  files.store().Write("guide", std::uint8_t{5}, "non");
+  StoreAll(files, 3, true, true, 5);
   const std::string file = c.file;
   const std::string good = files.Bytes(file);
   if (c.completeBackup) Put(files.PathOf(file + ".tmp.bak"), good);
@@ -419,8 +353,8 @@ TEST_P(DamagedBesideLeftover, TheLeftoverIsTheProfile) {
   EXPECT_TRUE(profile.isRandom);
   EXPECT_TRUE(profile.isAccept);
   EXPECT_EQ(profile.guideNum, 5);
-  EXPECT_EQ(files.Level(), 3) << "the files keep the stored profile";
-  EXPECT_TRUE(files.store().Read<bool>("accept", "non"));
+  EXPECT_EQ(files.Secret<std::uint16_t>("level"), 3) << "the files keep the stored profile";
+  EXPECT_TRUE(files.Plain<bool>("accept"));
   EXPECT_EQ(files.Bytes(file + ".damaged-1"), std::string(48, '\x5a'));
   EXPECT_EQ(files.Exists(file + ".damaged-2"), c.tornBackup);
   EXPECT_TRUE(log->errors.empty()) << log->errors.front();

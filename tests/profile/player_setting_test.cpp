@@ -25,22 +25,24 @@
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "platform/audio_listener.h"
-#include "platform/trace.h"
 #include "platform/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "profile/game_settings.h"
+#include "profile/recorded_writes.h"
 #include "profile/save_file_system.h"
+#include "profile/save_files.h"
 #include "profile/save_service.h"
 #include "profile/save_store.h"
+#include "support/captured_log.h"
 #include "support/file_bytes.h"
 #include "support/game_fixture.h"
+#include "support/game_settings_file.h"
 
 namespace ts {
 namespace {
 
 using testing::Put;
-using testing::Slurp;
 
 using ::testing::AllOf;
 using ::testing::Contains;
@@ -48,64 +50,19 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using Path = std::filesystem::path;
+using testing::CaptureLog;
 using testing::GameFixture;
+using testing::Levels;
+using testing::RecordWrites;
+using testing::SaveFiles;
+using testing::Settings;
+using testing::StoreAll;
 using Profile = GameFixture::Profile;
 
 constexpr int kFramesPerSecond = 60;  // GameSession::kFrameSeconds
 constexpr int kPulseTweenId = 0;
 
-// --- The game's settings and its save files, as the test sees them --------------
-
-GameSettings Settings() {
-  std::ifstream in(testing::EngineTest::AssetsPath() / "settings.json");
-  return GameSettings::FromJson(nlohmann::json::parse(in));
-}
-
-// The two save files of a data folder, through a store of the test's own.
-class SaveFiles {
- public:
-  explicit SaveFiles(const Path& directory) : directory_(directory), store_(directory, files_) {
-    std::filesystem::create_directories(directory);
-  }
-
-  template <SaveValue T>
-  T Plain(const char* key) {
-    return store_.Read<T>(key, PlayerSetting::kPlainFile);
-  }
-  template <SaveValue T>
-  T Secret(const char* key) {
-    return store_.Read<T>(key, PlayerSetting::kSecretFile, &pass_);
-  }
-  bool HasPlain(const char* key) { return store_.Contains(key, PlayerSetting::kPlainFile); }
-  bool HasSecret(const char* key) {
-    return store_.Contains(key, PlayerSetting::kSecretFile, &pass_);
-  }
-  template <SaveValue T>
-  void PutPlain(const char* key, T value) {
-    store_.Write(key, value, PlayerSetting::kPlainFile);
-  }
-  template <SaveValue T>
-  void PutSecret(const char* key, T value, const ProfileSettings* settings = nullptr) {
-    store_.Write(key, value, PlayerSetting::kSecretFile, settings != nullptr ? settings : &pass_);
-  }
-  // The member names of "non", in file order.
-  std::vector<std::string> PlainKeys() {
-    const auto document = nlohmann::ordered_json::parse(Bytes(PlayerSetting::kPlainFile));
-    std::vector<std::string> keys;
-    for (const auto& member : document.items()) keys.push_back(member.key());
-    return keys;
-  }
-  Path PathOf(const std::string& file) const { return directory_ / file; }
-  std::string Bytes(const std::string& file) const { return Slurp(PathOf(file)); }
-  bool Exists(const std::string& file) const { return std::filesystem::exists(PathOf(file)); }
-  void Remove(const std::string& file) { std::filesystem::remove(PathOf(file)); }
-
- private:
-  Path directory_;
-  PosixSaveFileSystem files_;
-  SaveStore store_;
-  ProfileSettings pass_{ProfileSettings::Encryption::kAes, Settings().savePassword};
-};
+// --- Save files for tests that write often --------------------------------------
 
 // The real files without the flushes to the disk, for tests that write
 // hundreds of times.
@@ -123,45 +80,7 @@ class QuickFiles final : public SaveFileSystem {
   PosixSaveFileSystem files_;
 };
 
-// --- What the game tells the outside ---------------------------------------------
-
-// "file/key" of each save-store write, in the order made.
-std::shared_ptr<std::vector<std::string>> RecordWrites(Engine& engine) {
-  auto writes = std::make_shared<std::vector<std::string>>();
-  Trace::Of(engine).SetSink([writes](const nlohmann::json& event) {
-    if (event.at("event") == "save") {
-      writes->push_back(event.at("file").get<std::string>() + "/" +
-                        event.at("key").get<std::string>());
-    }
-  });
-  return writes;
-}
-
-struct Messages {
-  std::vector<std::string> warnings;
-  std::vector<std::string> errors;
-};
-
-// Replaces the fixture's log sink: warnings and errors both.
-std::shared_ptr<Messages> CaptureLog(Engine& engine) {
-  auto messages = std::make_shared<Messages>();
-  engine.log().SetSink([messages](LogLevel level, std::string_view message) {
-    if (level == LogLevel::kWarning) messages->warnings.emplace_back(message);
-    if (level == LogLevel::kError) messages->errors.emplace_back(message);
-  });
-  return messages;
-}
-
 // --- The game scene ----------------------------------------------------------------
-
-std::vector<testing::LevelSketch> Levels(int count) {
-  std::vector<testing::LevelSketch> levels;
-  for (int k = 0; k < count; ++k) {
-    levels.push_back(testing::Sketch("Level" + std::to_string(k),
-                                     {testing::Target("Mark" + std::to_string(k), {0, 0, 0})}));
-  }
-  return levels;
-}
 
 GameObject& GuideStep(GameFixture& game, int index) {
   return game.session().profile().guidePanel()->transform().GetChild(index).gameObject();
@@ -292,13 +211,6 @@ TEST_P(LaterLaunch, TakesTheStoredValuesAndWritesOnlyTheMissingOnes) {
   EXPECT_EQ(game.session().game().currentLevel->gameObject().name(),
             "Level" + std::to_string(c.level));
   ExpectNoErrors(game.errors);
-}
-
-void StoreAll(SaveFiles& files, std::uint16_t level, bool random, bool accept, std::uint8_t guide) {
-  files.PutSecret("level", level);
-  files.PutPlain("random", random);
-  files.PutPlain("accept", accept);
-  files.PutPlain("guide", guide);
 }
 
 INSTANTIATE_TEST_SUITE_P(

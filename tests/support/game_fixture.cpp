@@ -87,6 +87,15 @@ LevelSketch Sketch(std::string name, std::vector<TargetSketch> targets) {
   return level;
 }
 
+std::vector<LevelSketch> Levels(int count) {
+  std::vector<LevelSketch> levels;
+  for (int k = 0; k < count; ++k) {
+    levels.push_back(
+        Sketch("Level" + std::to_string(k), {Target("Mark" + std::to_string(k), {0, 0, 0})}));
+  }
+  return levels;
+}
+
 GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile,
                          std::unique_ptr<Backend> backend) {
   const auto real = EngineTest::AssetsPath();

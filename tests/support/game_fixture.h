@@ -44,6 +44,9 @@ struct LevelSketch {
 
 TargetSketch Target(std::string name, Vec3 position);
 LevelSketch Sketch(std::string name, std::vector<TargetSketch> targets);
+// `count` levels, "Level0" on, each with one target "Mark<k>" at the origin:
+// for tests that care how many levels there are, not what they hold.
+std::vector<LevelSketch> Levels(int count);
 
 class GameFixture {
  public:
