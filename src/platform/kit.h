@@ -25,11 +25,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/part_overrides.h"
+#include "platform/scene_template.h"
 
 namespace ts {
 
-// Deeper object trees in a kit or a level are refused rather than walked.
-inline constexpr int kMaxObjectNesting = 256;
+// Deeper object trees in a kit or a level are refused rather than walked: the
+// same limit as the template reader's, so the expanded tree is never refused
+// there for a depth this check let through.
+inline constexpr int kMaxObjectNesting = kDeepestChildren;
 
 using SlotColors = std::map<std::string, nlohmann::json, std::less<>>;  // slot -> [r, g, b, a]
 
