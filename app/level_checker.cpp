@@ -75,7 +75,7 @@ bool CheckTemplate(const Template& level, const std::string& where, Faults& faul
 // Builds the level through the game and looks for a moment for each target.
 // Returns the level built, or null when it could not be.
 LevelManager* CheckTappable(GameSession& session, std::uint16_t index, const std::string& where,
-                   Faults& faults) {
+                            Faults& faults) {
   GameManager& game = session.game();
   LevelManager* level = session.RebuildInto(index);
   if (level == nullptr) {

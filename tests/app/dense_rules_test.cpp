@@ -1,6 +1,8 @@
 // The dense scenes' rules, each shown by a small level that breaks it and one
 // that keeps them all, checked through --validate-levels --dense as the
 // content's author runs it.
+#include "app/dense_rules.h"
+
 #include <cstdio>
 
 #include <gmock/gmock.h>
@@ -127,6 +129,58 @@ TEST(FiguresReport, CountsMoversAndLookalikesOfTheLevelAsBuilt) {
   EXPECT_THAT(report,
               ::testing::ContainsRegex("\"target\":0,\"lookalikes\":1,\"findable\":0\\.[56]"));
 }
+
+// The rules that go with a level's place in the catalogue of thirty: the
+// numbers count from 1 in the rules and from 0 in the catalogue.
+struct PlaceCase {
+  const char* name;
+  std::size_t index;
+  std::size_t objects;
+  std::size_t movers;
+  bool oneNeedsTheSlider;
+  std::vector<double> before;  // difficulties of the levels before, nearest last
+  const char* fault;           // null: the level keeps every rule of its place
+};
+
+class DenseRulesByPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(DenseRulesByPlace, AskMoreOfLaterLevels) {
+  const PlaceCase& c = GetParam();
+  LevelFigures level;
+  level.objects = c.objects;
+  level.movers = c.movers;
+  level.difficulty = 10.0;
+  // Three targets that keep the target rules, one of them timed.
+  TargetFigures kept{.lookalikes = 2,
+                     .findable = 1.0,
+                     .findableAtStart = true,
+                     .widestDip = 30.0f,
+                     .closestDip = 60.0f};
+  level.targets = {kept, kept, kept};
+  level.targets[0].findable = 0.5;
+  level.targets[0].findableAtStart = !c.oneNeedsTheSlider;
+  const std::vector<std::string> faults = DenseFaults(level, c.index, 30, c.before);
+  if (c.fault == nullptr) {
+    EXPECT_THAT(faults, ::testing::IsEmpty());
+  } else {
+    EXPECT_THAT(faults, ::testing::ElementsAre(HasSubstr(c.fault)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DenseRulesByPlace,
+    ::testing::Values(
+        PlaceCase{"ThirdLevelNeedsNoSlider", 2, 150, 0, false, {}, nullptr},
+        PlaceCase{"FourthLevelNeedsTheSlider", 3, 150, 0, false, {}, "none needs the slider"},
+        PlaceCase{"NinthLevelWith150Objects", 8, 150, 0, true, {}, nullptr},
+        PlaceCase{"FewObjects", 0, 149, 0, false, {}, "draws 149 objects (150 needed)"},
+        PlaceCase{"TenthLevelWith150Objects", 9, 150, 8, true, {}, "(300 needed)"},
+        PlaceCase{"TenthLevelWith7Movers", 9, 300, 7, true, {}, "has 7 movers (8 needed)"},
+        PlaceCase{"TwentiethLevelWith300Objects", 19, 300, 8, true, {}, nullptr},
+        PlaceCase{"TwentyFirstLevelWith300Objects", 20, 300, 8, true, {}, "(500 needed)"},
+        PlaceCase{"AsHardAsTheMeanBefore", 5, 150, 0, true, {4.0, 20.0, 6.0}, nullptr},
+        PlaceCase{"EasierThanTheMeanBefore", 5, 150, 0, true, {4.0, 20.0, 9.0}, "is below"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ts
