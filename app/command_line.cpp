@@ -130,6 +130,21 @@ const std::vector<Flag>& Flags() {
          o.validateLevels = true;
          return std::string();
        }},
+      {"--report", nullptr,
+       "with --validate-levels: print each level's figures (objects, movers, difficulty) and "
+       "each target's (lookalikes, findable, widestDip, closestDip) as JSON lines",
+       [](CommandLine& o, const std::string&) {
+         o.report = true;
+         return std::string();
+       }},
+      {"--dense", nullptr,
+       "with --validate-levels: also require dense scenes: every target 48 dip at the closest "
+       "zoom, the median one at most 40 at the widest view, look-alikes, targets found only at "
+       "some moments, 150/300/500 objects, 8 movers and a rising difficulty",
+       [](CommandLine& o, const std::string&) {
+         o.dense = true;
+         return std::string();
+       }},
       {"--trace", nullptr, "print one JSON line per game event to standard error",
        [](CommandLine& o, const std::string&) {
          o.trace = true;
@@ -167,6 +182,12 @@ namespace {
 std::string CheckCombination(const CommandLine& options) {
   if (options.screenshot && options.validateLevels) {
     return "--screenshot and --validate-levels do not go together";
+  }
+  if (options.report && !options.validateLevels) {
+    return "--report goes with --validate-levels only";
+  }
+  if (options.dense && !options.validateLevels) {
+    return "--dense goes with --validate-levels only";
   }
   if (options.screenshot && options.autoplay) {
     return "--screenshot and --autoplay do not go together";

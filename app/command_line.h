@@ -36,6 +36,8 @@ struct CommandLine {
   bool offline = false;
   std::optional<int> autoplay;  // levels, 1 or more
   bool validateLevels = false;
+  bool report = false;  // with validateLevels: the levels' figures as JSON lines
+  bool dense = false;   // with validateLevels: the dense scenes' rules too
   bool trace = false;
   std::optional<std::uint64_t> seed;
   std::optional<BackgroundInterval> background;

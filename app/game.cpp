@@ -126,7 +126,10 @@ int RunGame(const CommandLine& options, const WindowedGame& windowed) {
     if (options.validateLevels) {
       game.WriteReturningProfile();
       game.Start();
-      return CheckLevels(game, stdout, options.level) == 0 ? 0 : 1;
+      return CheckLevels(game, stdout,
+                         LevelCheckOptions{options.level, options.report, options.dense}) == 0
+                 ? 0
+                 : 1;
     }
     game.Start();
     if (options.level) game.JumpToLevel(*options.level);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 
+#include "app/dense_rules.h"
+#include "app/figures_report.h"
 #include "app/level_choice.h"
+#include "app/level_figures.h"
 #include "app/target_probe.h"
 #include "control/player_controller.h"
 #include "level/game_manager.h"
@@ -69,13 +73,14 @@ bool CheckTemplate(const Template& level, const std::string& where, Faults& faul
 }
 
 // Builds the level through the game and looks for a moment for each target.
-void CheckTappable(GameSession& session, std::uint16_t index, const std::string& where,
-                   Faults& faults) {
+// Returns the level built, or null when it could not be.
+LevelManager* CheckTappable(GameSession& session, std::uint16_t index, const std::string& where,
+                            Faults& faults) {
   GameManager& game = session.game();
   LevelManager* level = session.RebuildInto(index);
   if (level == nullptr) {
     faults.Add(where, "could not be built (see the errors above)");
-    return;
+    return nullptr;
   }
   // A rebuilt level starts at its widest view (the controller's viewMax),
   // where targets look smallest: the sizes below are measured there.
@@ -105,11 +110,17 @@ void CheckTappable(GameSession& session, std::uint16_t index, const std::string&
                             " pixels across where it can be tapped (48 needed)");
     }
   }
+  return level;
 }
 
 }  // namespace
 
 int CheckLevels(GameSession& session, std::FILE* out, const std::optional<std::string>& onlyLevel) {
+  return CheckLevels(session, out, LevelCheckOptions{onlyLevel});
+}
+
+int CheckLevels(GameSession& session, std::FILE* out, const LevelCheckOptions& options) {
+  const std::optional<std::string>& onlyLevel = options.onlyLevel;
   Faults faults(out);
   Engine& engine = session.engine();
   session.Step(2);  // the game's own first build
@@ -135,6 +146,9 @@ int CheckLevels(GameSession& session, std::FILE* out, const std::optional<std::s
   if (engine.FindWithTag("Light") == nullptr)
     faults.Add("game scene", "no object tagged \"Light\"");
 
+  // The difficulties of the levels just measured, for the rule that each
+  // level keeps up with the ones before it.
+  std::vector<double> difficulties;
   for (std::size_t i = first; i < end; ++i) {
     const std::string name = catalogue->levelList[i].name;
     const std::string where = "level " + std::to_string(i) + " '" + name + "'";
@@ -147,7 +161,20 @@ int CheckLevels(GameSession& session, std::FILE* out, const std::optional<std::s
     }
     if (!CheckTemplate(*level, where, faults)) continue;
     level.reset();
-    CheckTappable(session, static_cast<std::uint16_t>(i), where, faults);
+    LevelManager* built = CheckTappable(session, static_cast<std::uint16_t>(i), where, faults);
+    if (built == nullptr || !(options.report || options.dense)) continue;
+    const LevelFigures figures = MeasureLevel(session, *built);
+    if (options.report) WriteFiguresReport(out, i, name, figures);
+    if (options.dense) {
+      const std::size_t earlier = std::min<std::size_t>(3, difficulties.size());
+      const std::span<const double> before(difficulties.data() + difficulties.size() - earlier,
+                                           earlier);
+      for (const std::string& fault :
+           DenseFaults(figures, i, catalogue->levelList.size(), before)) {
+        faults.Add(where, fault);
+      }
+    }
+    difficulties.push_back(figures.difficulty);
   }
   const std::size_t checked = end - first;
   std::fprintf(out, "%zu %s checked, %d faults\n", checked, checked == 1 ? "level" : "levels",

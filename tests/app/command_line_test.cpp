@@ -88,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--screenshot", "a.png", "--autoplay", "1"},
                        "do not go together"},
         BadCommandLine{"EmptyScreenshot", {"--screenshot="}, "needs a file name"},
+        // The checker's options mean nothing to a game that plays.
+        BadCommandLine{"ReportWithoutChecker",
+                       {"--headless", "--report"},
+                       "--report goes with --validate-levels only"},
+        BadCommandLine{"DenseWithoutChecker",
+                       {"--autoplay", "1", "--dense"},
+                       "--dense goes with --validate-levels only"},
         // Past the range of what the game counts in: refused, never wrapped.
         BadCommandLine{"AutoplayPastInt",
                        {"--autoplay", "4294967296"},
@@ -312,6 +319,13 @@ TEST(Executable, StartsEveryModeAtTheLevelAsked) {
   const ProcessRun checker = RunTimeseek({"--validate-levels", "--level", "TrainStation"});
   EXPECT_EQ(checker.status, 0) << checker.output;
   EXPECT_THAT(checker.output, HasSubstr("1 level checked, 0 faults"));
+
+  const ProcessRun report =
+      RunTimeseek({"--validate-levels", "--report", "--level", "TrainStation"});
+  EXPECT_EQ(report.status, 0) << report.output;
+  EXPECT_THAT(report.output, HasSubstr(R"({"level":5,"name":"TrainStation","objects":)"));
+  EXPECT_THAT(report.output, Not(HasSubstr(R"({"level":4,)")));
+  EXPECT_THAT(report.output, HasSubstr(R"({"level":5,"target":0,"lookalikes":)"));
 }
 
 // The frames of --background count from where play at that level starts.
