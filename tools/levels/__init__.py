@@ -1,0 +1,16 @@
+"""The authoring of Timeseek's levels, split by concern.
+
+tools/make_levels.py builds every level of the catalogue, checks them and
+writes their files; this package holds what it builds them with:
+
+    vectors.py      small vector, matrix and quaternion maths
+    scene_model.py  nodes, the level being authored, and its timeline's replay
+    camera.py       the level's camera: screen coordinates and tap rays
+    rays.py         where a ray meets a mesh or a collider
+    checks.py       the checks a level passes before anything is written
+    writing.py      a level and the catalogue as the game reads them (JSON)
+    palette.py      the colours the levels share
+    decor.py        decor the levels share, placed by hand or scattered at random
+    motion.py       timeline keys the levels share (bobbing, spinning, circling)
+    catalogue/      one source per level, and the play order (catalogue/__init__.py)
+"""

@@ -1,0 +1,277 @@
+"""The checks a level passes before anything is written.
+
+They replay the level's own timeline: each target is tapped at some moment that the level
+gives it (its "find window"), and during that window it must be active, big enough, on
+screen clear of the interface, in front of the decor and of the other targets; targets never
+overlap; only targets carry colliders; track times, spans and values are well formed."""
+
+from levels.camera import WIDTH_PER_HEIGHT, View
+from levels.rays import collider_aabb, collider_centre, collider_points, hit_collider, hit_mesh
+from levels.scene_model import MESHES
+from levels.vectors import m_inv, v_len, v_sub
+
+# The interface covers the top of the screen (step counter, target picture,
+# skip and restart buttons) down to 310 px, and the bottom (time slider and its
+# popup) up to 360 px. Targets must show between the two, in normalised device
+# coordinates (-1 bottom, +1 top).
+SCREEN_TOP = 1.0 - 2.0 * 310.0 / 1920.0
+SCREEN_BOTTOM = -1.0 + 2.0 * 360.0 / 1920.0
+SCREEN_SIDE = 0.97            # footprint within 3 % of the screen's side edges
+NEAR_PLANE = 0.3
+MIN_ACROSS = 1.2              # world units, each way on screen
+WIDEST_ORTHO = 14.0           # with a field-of-view camera, targets look at least MIN_ACROSS big in this view
+CHECK_STEP = 0.25             # seconds between checked moments inside a find window
+OVERLAP_STEP = 0.1            # seconds between checked moments for target overlaps
+
+
+class Faults(list):
+    def need(self, condition, message):
+        if not condition:
+            self.append(message)
+        return condition
+
+
+def window_times(window):
+    start, end = window
+    times = []
+    t = start
+    while t < end - 1e-6:
+        times.append(round(t, 4))
+        t += CHECK_STEP
+    times.append(round(end - 0.02, 4))
+    return times
+
+
+def check_structure(level, index, faults):
+    where = f"{level.name}"
+    faults.need(10.0 <= level.duration <= 40.0, f"{where}: duration {level.duration} is not 10..40 s")
+    n = len(level.targets)
+    faults.need(3 <= n <= 10, f"{where}: {n} targets; 3 to 10 are needed")
+    if level.ortho:
+        faults.need(10.0 <= level.view <= 14.0, f"{where}: orthographic camView {level.view} not 10..14")
+    else:
+        faults.need(40.0 <= level.view <= 60.0, f"{where}: field of view {level.view} not 40..60")
+
+    for node in level.root.subtree():
+        label = f"{where}: '{node.path()}'"
+        faults.need(node.name and "/" not in node.name, f"{label}: bad name")
+        names = [c.name for c in node.children]
+        faults.need(len(names) == len(set(names)), f"{label}: children share a name")
+        if node.mesh is not None:
+            faults.need(node.mesh in MESHES, f"{label}: unknown mesh {node.mesh}")
+            faults.need(node.color is not None and len(node.color) == 4 and
+                        all(0.0 <= c <= 1.0 for c in node.color), f"{label}: colour not RGBA 0..1")
+        if node.target:
+            faults.need(node.tag == "Marker", f"{label}: a target must be tagged Marker")
+            faults.need(node.mesh is not None, f"{label}: a target needs a MeshRenderer")
+            faults.need(node.collider is not None and node.collider[0] in ("box", "sphere"),
+                        f"{label}: a target needs exactly one Box or Sphere collider")
+            faults.need(tuple(node.collider[1]) == (0, 0, 0),
+                        f"{label}: the collider must be centred on the object")
+        else:
+            faults.need(node.collider is None, f"{label}: only targets may have colliders")
+            faults.need(node.tag is None, f"{label}: only targets are tagged")
+
+    seen = set()
+    for node, prop, data in level.tracks:
+        label = f"{where}: {prop} track of '{node.path()}'"
+        faults.need(node.is_inside(level.root), f"{label}: target is not in the level")
+        faults.need((node, prop) not in seen, f"{label}: a second track for the same property")
+        seen.add((node, prop))
+        faults.need(len(data) >= 1, f"{label}: empty")
+        if prop == "active":
+            last = -1.0
+            for a, b in data:
+                faults.need(0.0 <= a < b <= level.duration, f"{label}: span {a}..{b} outside 0..duration")
+                faults.need(a >= last, f"{label}: spans out of order or overlapping")
+                last = b
+            faults.need(any(b - a >= 3.0 for a, b in data), f"{label}: no span of 3 s or more")
+            continue
+        width = 5 if prop == "color" else 4
+        last = -1.0
+        for k in data:
+            faults.need(len(k) == width, f"{label}: key {k} needs {width} numbers")
+            faults.need(0.0 <= k[0] <= level.duration, f"{label}: key time {k[0]} outside 0..duration")
+            faults.need(k[0] >= last, f"{label}: keys out of time order")
+            last = k[0]
+        times = [k[0] for k in data]
+        faults.need(all(times.count(t) <= 2 for t in times), f"{label}: three keys at one time")
+        if prop == "color":
+            faults.need(node.mesh is not None, f"{label}: colour track on an object without a mesh")
+            faults.need(all(0.0 <= c <= 1.0 for k in data for c in k[1:]), f"{label}: colour not 0..1")
+        if prop == "rotation":
+            for k0, k1 in zip(data, data[1:]):
+                faults.need(all(abs(k1[i] - k0[i]) < 180.0 for i in (1, 2, 3)),
+                            f"{label}: keys {k0[0]}..{k1[0]} turn 180 degrees or more")
+
+    for target in level.targets:
+        label = f"{where}: target '{target.path()}'"
+        spans = level.track_of(target, "active")
+        if target.windows is None:
+            target.windows = list(spans) if spans else [(0.0, level.duration)]
+        for a, b in target.windows:
+            faults.need(0.0 <= a < b <= level.duration, f"{label}: find window {a}..{b} outside the timeline")
+            faults.need(b - a >= 3.0, f"{label}: find window {a}..{b} shorter than 3 s")
+
+    if index < 3:
+        faults.need(n == 3, f"{where}: the first three levels have exactly 3 targets")
+        for target in level.targets:
+            total = sum(b - a for a, b in target.windows)
+            mid = level.duration / 2.0
+            faults.need(total >= 0.55 * level.duration,
+                        f"{where}: gentle level, '{target.name}' findable only {total:.1f} s")
+            faults.need(any(a <= mid < b for a, b in target.windows),
+                        f"{where}: gentle level, '{target.name}' not findable at the middle of the timeline")
+
+
+def time_limited(level, target):
+    return level.track_of(target, "active") is not None or any(
+        level.track_of(node, "active") for node in ancestors(target))
+
+
+def ancestors(node):
+    node = node.parent
+    while node is not None:
+        yield node
+        node = node.parent
+
+
+def moves(level, target):
+    centres = []
+    steps = int(level.duration / 0.5)
+    for i in range(steps + 1):
+        state = level.state_at(i * 0.5)[target]
+        centres.append(collider_centre(state, target.collider))
+    return max(v_len(v_sub(c, centres[0])) for c in centres) > 1.0
+
+
+def check_moments(level, faults):
+    view = View(level)
+    blockers = [n for n in level.root.subtree() if n.mesh is not None]
+    for target in level.targets:
+        label = f"{level.name}: target '{target.path()}'"
+        bad = {}
+        for window in target.windows:
+            for t in window_times(window):
+                states = level.state_at(t)
+                problem = moment_problem(level, view, target, states, blockers)
+                if problem:
+                    bad.setdefault(problem, []).append(t)
+        for problem, times in bad.items():
+            faults.append(f"{label}: {problem} at t={times[0]:g}..{times[-1]:g} ({len(times)} moments)")
+
+    steps = int(round(level.duration / OVERLAP_STEP))
+    reported = set()
+    for i in range(steps + 1):
+        t = i * OVERLAP_STEP
+        states = level.state_at(t)
+        boxes = [(tg, collider_aabb(states[tg], tg.collider)) for tg in level.targets if states[tg][3]]
+        for j in range(len(boxes)):
+            for k in range(j + 1, len(boxes)):
+                (ta, (alo, ahi)), (tb, (blo, bhi)) = boxes[j], boxes[k]
+                if all(alo[d] < bhi[d] - 0.01 and blo[d] < ahi[d] - 0.01 for d in range(3)):
+                    key = (ta.name, tb.name)
+                    if key not in reported:
+                        reported.add(key)
+                        faults.append(f"{level.name}: targets '{ta.name}' and '{tb.name}' overlap at t={t:g}")
+
+
+def moment_problem(level, view, target, states, blockers):
+    state = states[target]
+    if not state[3]:
+        return "not active"
+    if state[2] is not None and state[2][3] < 0.5:
+        return "more than half transparent"
+    cam = [view.camera_space(p) for p in collider_points(state, target.collider, view)]
+    if min(c[2] for c in cam) <= NEAR_PLANE + 0.5:
+        return "behind or at the camera's near plane"
+    ndc = [view.ndc(c) for c in cam]
+    xs, ys = [p[0] for p in ndc], [p[1] for p in ndc]
+    centre_cam = view.camera_space(collider_centre(state, target.collider))
+    cx, cy = view.ndc(centre_cam)
+    half_h = view.half_height_at(centre_cam[2])
+    half_w = half_h * WIDTH_PER_HEIGHT
+    width, height = (max(xs) - min(xs)) * half_w, (max(ys) - min(ys)) * half_h
+    if width < MIN_ACROSS or height < MIN_ACROSS:
+        return f"only {width:.2f} x {height:.2f} across"
+    if not view.ortho and ((max(xs) - min(xs)) * WIDEST_ORTHO * WIDTH_PER_HEIGHT < MIN_ACROSS or
+                           (max(ys) - min(ys)) * WIDEST_ORTHO < MIN_ACROSS):
+        return "too small on screen"
+    if abs(cx) > 1.0 - 1.0 / half_w:
+        return "centre too close to the screen's side"
+    if min(xs) < -SCREEN_SIDE or max(xs) > SCREEN_SIDE:
+        return "partly off the side of the screen"
+    if min(ys) < SCREEN_BOTTOM or max(ys) > SCREEN_TOP:
+        return "under the interface or off screen"
+
+    others = []
+    for node in blockers:
+        if node.is_inside(target) or not states[node][3]:
+            continue
+        if node.color is not None and node.color[3] <= 0.05:
+            continue
+        inv = m_inv(states[node][0])
+        if inv is not None:
+            others.append(("mesh", node, inv))
+    for node in level.targets:
+        if node is not target and states[node][3]:
+            others.append(("collider", node, None))
+
+    def blocked(x, y):
+        o, d = view.ray(x, y)
+        own = hit_collider(state, target.collider, o, d)
+        if own is None:
+            return None
+        for kind, node, inv in others:
+            hit = (hit_mesh(states[node], node.mesh, o, d, inv) if kind == "mesh"
+                   else hit_collider(states[node], node.collider, o, d))
+            if hit is not None and hit < own - 1e-3 and (view.ortho or hit > NEAR_PLANE):
+                return node.path()
+        return False
+
+    first = blocked(cx, cy)
+    if first is None:
+        return "the tap ray through its centre misses it"
+    if first:
+        return f"hidden behind '{first}'"
+    dx, dy = 0.35 * (max(xs) - min(xs)) / 2, 0.35 * (max(ys) - min(ys)) / 2
+    around = [blocked(cx + sx, cy + sy) for sx, sy in ((dx, 0), (-dx, 0), (0, dy), (0, -dy))]
+    hidden = [b for b in around if b]
+    if len(hidden) > 1:
+        return f"half hidden behind '{hidden[0]}'"
+    return None
+
+
+def check_catalogue(levels):
+    """Checks every level in play order, and the catalogue as a whole.
+
+    Returns the faults and one summary line per level (targets, duration,
+    camera, which targets are timed or move, and their find windows). The
+    moments of a level are replayed only once its structure is sound, since
+    they rely on it."""
+    faults = Faults()
+    names = [lv.name for lv in levels]
+    faults.need(len(names) == len(set(names)), "two levels share a name")
+    faults.need(len(levels) >= 30, f"{len(levels)} levels; the game plays 30 in order")
+    with_active = 0
+    summaries = []
+    for index, lv in enumerate(levels):
+        before = len(faults)
+        check_structure(lv, index, faults)
+        if len(faults) == before:
+            check_moments(lv, faults)
+        timed = [t for t in lv.targets if time_limited(lv, t)]
+        moving = [t for t in lv.targets if moves(lv, t)]
+        with_active += bool(timed)
+        faults.need(timed or moving, f"{lv.name}: no target is time-limited or moves; the timeline must matter")
+        windows = ", ".join(
+            f"{t.name} " + "+".join(f"{a:g}-{b:g}s" for a, b in t.windows) for t in lv.targets
+            if t.windows and t.windows != [(0.0, lv.duration)])
+        cam = f"ortho {lv.view:g}" if lv.ortho else f"persp {lv.view:g}deg"
+        summaries.append(f"{index + 1:2d} {lv.name:<16} {len(lv.targets)} targets {lv.duration:4.0f} s "
+                         f"{cam:<12} timed: {', '.join(t.name for t in timed) or '-'}"
+                         f"{'; moving: ' + ', '.join(t.name for t in moving) if moving else ''}"
+                         f"{'; find at ' + windows if windows else ''}")
+    faults.need(with_active >= 0.8 * len(levels),
+                f"only {with_active} levels have a target with an active track")
+    return faults, summaries

@@ -1,0 +1,113 @@
+"""A level as the game reads it: the template JSON (the LevelManager, the level's
+TimelinePlayer and its TimelineController on the root, then the diorama), the catalogue
+JSON, and the text layout both files are written in."""
+
+import json
+
+
+def num(v):
+    v = round(float(v), 3)
+    if v == 0:
+        return 0
+    if v == int(v) and abs(v) < 1e9:
+        return int(v)
+    return v
+
+
+def vec(values):
+    return [num(v) for v in values]
+
+
+def node_json(level, node, t0):
+    pos, _rotation, scale, color, active = level.local_at(node, 0.0)
+    out = {"name": node.name}
+    if node.tag:
+        out["tag"] = node.tag
+    if not active:
+        out["active"] = False
+    rotation = node.rot
+    rkeys = level.track_of(node, "rotation")
+    if rkeys:
+        rotation = rkeys[0][1:4]
+    if any(abs(v) > 1e-9 for v in pos):
+        out["position"] = vec(pos)
+    if any(abs(v) > 1e-9 for v in rotation):
+        out["rotation"] = vec(rotation)
+    if any(abs(v - 1) > 1e-9 for v in scale):
+        out["scale"] = vec(scale)
+    comps = []
+    if node is level.root:
+        comps.extend(t0)
+    if node.mesh:
+        mr = {"type": "MeshRenderer", "mesh": node.mesh, "color": vec(color)}
+        if not node.cast_shadows:
+            mr["castShadows"] = False
+        comps.append(mr)
+    if node.collider:
+        if node.collider[0] == "box":
+            comps.append({"type": "BoxCollider", "size": vec(node.collider[2])})
+        else:
+            comps.append({"type": "SphereCollider", "radius": num(node.collider[2])})
+    if node.target:
+        comps.append({"type": "Outline", "enabled": False})
+        comps.append({"type": "MarkerManager"})
+    if comps:
+        out["components"] = comps
+    if node.children:
+        out["children"] = [node_json(level, c, t0) for c in node.children]
+    return out
+
+
+def level_json(level):
+    tracks = []
+    for node, prop, data in level.tracks:
+        entry = {"target": node.path(), "property": prop}
+        entry["spans" if prop == "active" else "keys"] = [vec(k) for k in data]
+        tracks.append(entry)
+    root_components = [
+        {"type": "LevelManager",
+         "samples": [f"Images/Levels/{level.name}/Target{k}" for k in range(len(level.targets))],
+         "findObjs": [t.path() for t in level.targets],
+         "isOrtho": level.ortho,
+         "camView": num(level.view),
+         "camPos": vec(level.cam_pos),
+         "camRot": vec(level.cam_rot),
+         "lightRot": vec(level.light_rot)},
+        {"type": "TimelinePlayer", "duration": float(level.duration), "tracks": tracks},
+        {"type": "TimelineController", "timeline": "."},
+    ]
+    return node_json(level, level.root, root_components)
+
+
+def dumps(value, indent=0, width=100):
+    """JSON with short arrays and objects kept on one line."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if len(flat) + indent <= width or not isinstance(value, (list, dict)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, list) and all(isinstance(v, list) and all(isinstance(x, (int, float)) for x in v)
+                                       for v in value):
+        lines, line = [], ""
+        for v in value:
+            item = json.dumps(v, separators=(", ", ": "))
+            if line and len(pad) + len(line) + len(item) + 2 > width:
+                lines.append(pad + line)
+                line = ""
+            line = f"{line}, {item}" if line else item
+        lines.append(pad + line)
+        return "[\n" + ",\n".join(lines) + "\n" + " " * indent + "]"
+    if isinstance(value, list):
+        items = [pad + dumps(v, indent + 2, width) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    items = [pad + json.dumps(k) + ": " + dumps(v, indent + 2, width) for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
+def level_text(level):
+    """The whole template file of a level."""
+    return dumps(level_json(level)) + "\n"
+
+
+def catalogue_text(levels):
+    """The whole catalogue file: the levels' names in play order."""
+    return dumps({"levelList": [{"name": lv.name} for lv in levels]}) + "\n"
