@@ -1,5 +1,5 @@
-"""Decor the levels share: the stage, trees, houses, people, fences, and details scattered
-or falling at random.
+"""Decor the levels share: the stage, trees, houses, people, fences, objects in a row or
+round a ring, and details scattered or falling at random.
 
 The random placements draw from the level's own seeded generator, so a rerun writes the same
 files byte for byte."""
@@ -48,6 +48,25 @@ def fence(level, parent, name, x0, x1, z, color=WOOD, height=0.8):
         x = x0 + (x1 - x0) * i / n
         level.o(g, "Post", "box", (x, height / 2, 0), (0.15, height, 0.15), color)
     return g
+
+
+def row(level, parent, name, count, first, step, mesh, scale, color, rot=(0, 0, 0)):
+    """`count` like decor objects in a line: the first at `first`, each next one
+    `step` further on (runway dashes, jars on a shelf, zebra stripes)."""
+    return [level.o(parent, name, mesh, tuple(f + s * i for f, s in zip(first, step)), scale, color, rot)
+            for i in range(count)]
+
+
+def ring(level, parent, name, count, radius, y, mesh, scale, color, rot=(0, 0, 0)):
+    """`count` like decor objects evenly round a circle of `radius` about the
+    parent's origin at height `y`, the first on the parent's +x axis (stones
+    round a fire, horses on a carousel)."""
+    nodes = []
+    for i in range(count):
+        a = 2 * math.pi * i / count
+        nodes.append(level.o(parent, name, mesh, (radius * math.cos(a), y, radius * math.sin(a)),
+                             scale, color, rot))
+    return nodes
 
 
 def scatter(level, parent, name, count, xr, zr, y, mesh, scale, color, avoid=()):

@@ -2,7 +2,7 @@
 
 from levels.scene_model import Level
 from levels.palette import BLACK, GRASS, ORANGE, RED, WHITE, rgba
-from levels.decor import stage
+from levels.decor import row, stage
 from levels.motion import spin
 
 
@@ -11,8 +11,7 @@ def build(seed):
     d = L.duration
     stage(L, GRASS)
     L.o(None, "Runway", "box", (0, 0.02, 3.0), (15, 0.04, 3.0), rgba(0.3, 0.3, 0.32))
-    for i in range(7):
-        L.o(None, "Dash", "box", (-6 + 2 * i, 0.05, 3.0), (1.0, 0.02, 0.15), WHITE)
+    row(L, None, "Dash", 7, (-6, 0.05, 3.0), (2, 0, 0), "box", (1.0, 0.02, 0.15), WHITE)
     L.o(None, "Apron", "box", (0, 0.02, -3.2), (15, 0.04, 5.6), rgba(0.55, 0.55, 0.55))
     L.o(None, "Helipad", "cylinder", (4.5, 0.05, -3.5), (2.2, 0.04, 2.2), rgba(0.9, 0.8, 0.2))
     L.o(None, "Terminal", "box", (-1.5, 1.5, 8.5), (9, 3, 2), rgba(0.85, 0.85, 0.9))

@@ -2,7 +2,7 @@
 
 from levels.scene_model import Level
 from levels.palette import RED, WHITE, WOOD, rgba
-from levels.decor import person, stage
+from levels.decor import person, row, stage
 
 
 def build(seed):
@@ -20,8 +20,7 @@ def build(seed):
     shelf = L.group(None, "Shelf", (-2.6, 0, 6))
     L.o(shelf, "Board", "box", (0, 2.6, 0), (4.5, 0.2, 1.2), WOOD)
     L.o(shelf, "Board", "box", (0, 4.4, 0), (4.5, 0.2, 1.2), WOOD)
-    for i in range(3):
-        L.o(shelf, "Jar", "cylinder", (-1.5 + 1.5 * i, 3.05, 0), (0.7, 0.8, 0.7), rgba(0.8, 0.9, 0.95, 0.7))
+    row(L, shelf, "Jar", 3, (-1.5, 3.05, 0), (1.5, 0, 0), "cylinder", (0.7, 0.8, 0.7), rgba(0.8, 0.9, 0.95, 0.7))
     baker = person(L, None, "Baker", (-3.8, 0, 3.0), WHITE)
     L.o(baker, "Hat", "cylinder", (0, 1.65, 0), (0.5, 0.4, 0.5), WHITE)
     L.move(baker, [(0, -3.8, 0, 3.0), (6, 0.5, 0, 3.0), (12, -2.0, 0, 3.0), (d, -3.8, 0, 3.0)])

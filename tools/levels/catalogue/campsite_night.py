@@ -1,11 +1,9 @@
 """The CampsiteNight level: dusk falls on the campsite: the fire is lit, an owl arrives, the tent
 glows."""
 
-import math
-
 from levels.scene_model import Level
 from levels.palette import DARKWOOD, ORANGE, STONE, WOOD, YELLOW, rgba
-from levels.decor import stage, tree
+from levels.decor import ring, stage, tree
 
 
 def build(seed):
@@ -28,12 +26,10 @@ def build(seed):
              rgba(0.15, 0.35, 0.2))
     L.o(None, "Log", "cylinder", (-3.4, 0.35, -1.2), (0.7, 2.2, 0.7), WOOD, (0, 80, 90))
     L.o(None, "Log", "cylinder", (1.9, 0.35, -3.2), (0.7, 2.2, 0.7), WOOD, (0, 20, 90))
-    ring = L.group(None, "FireRing", (-0.8, 0, -1.5))
-    for i in range(8):
-        a = 2 * math.pi * i / 8
-        L.o(ring, "Stone", "sphere", (1.0 * math.cos(a), 0.15, 1.0 * math.sin(a)), (0.45, 0.3, 0.45), STONE)
-    L.o(ring, "Wood", "box", (0, 0.2, 0), (1.2, 0.25, 0.3), DARKWOOD, (0, 45, 0))
-    L.o(ring, "Wood", "box", (0, 0.2, 0), (1.2, 0.25, 0.3), DARKWOOD, (0, -45, 0))
+    fire_ring = L.group(None, "FireRing", (-0.8, 0, -1.5))
+    ring(L, fire_ring, "Stone", 8, 1.0, 0.15, "sphere", (0.45, 0.3, 0.45), STONE)
+    L.o(fire_ring, "Wood", "box", (0, 0.2, 0), (1.2, 0.25, 0.3), DARKWOOD, (0, 45, 0))
+    L.o(fire_ring, "Wood", "box", (0, 0.2, 0), (1.2, 0.25, 0.3), DARKWOOD, (0, -45, 0))
 
     kettle = L.target("Kettle", "cylinder", (1.5, 0.65, -1.2), (1.3, 1.1, 1.3), rgba(0.5, 0.55, 0.6))
     L.o(kettle, "Spout", "cone", (-0.55, 0.1, 0), (0.2, 0.5, 0.2), rgba(0.5, 0.55, 0.6), (0, 0, 60))

@@ -3,7 +3,7 @@ crosses."""
 
 from levels.scene_model import Level
 from levels.palette import BLACK, RED, WHITE, WOOD, YELLOW, rgba
-from levels.decor import stage, tree
+from levels.decor import row, stage, tree
 from levels.motion import bob, dedupe_jumps
 
 
@@ -13,8 +13,7 @@ def build(seed):
     stage(L, rgba(0.32, 0.32, 0.35), rgba(0.7, 0.82, 0.95))
     L.o(None, "FrontWalk", "box", (0, 0.15, -7.3), (15, 0.3, 13.4), rgba(0.72, 0.7, 0.66))
     L.o(None, "BackWalk", "box", (0, 0.15, 7.6), (15, 0.3, 5.2), rgba(0.72, 0.7, 0.66))
-    for z in (0.3, 1.3, 2.3, 3.3, 4.3):
-        L.o(None, "Stripe", "box", (3.3, 0.01, z), (2.0, 0.02, 0.5), WHITE)
+    row(L, None, "Stripe", 5, (3.3, 0.01, 0.3), (0, 0, 1.0), "box", (2.0, 0.02, 0.5), WHITE)
     L.o(None, "StopLine", "box", (1.7, 0.01, 3.6), (0.25, 0.02, 2.4), WHITE)
     for i, (x, h, c) in enumerate(((-5, 5, rgba(0.75, 0.55, 0.45)), (-1.5, 4, rgba(0.6, 0.65, 0.75)),
                                    (2.2, 5.5, rgba(0.85, 0.8, 0.6)), (5.6, 4.5, rgba(0.55, 0.6, 0.55)))):

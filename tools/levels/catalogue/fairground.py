@@ -5,7 +5,7 @@ import math
 
 from levels.scene_model import Level
 from levels.palette import GRASS, RED, SKY, WHITE, YELLOW, rgba
-from levels.decor import person
+from levels.decor import person, ring
 from levels.motion import circle_keys, spin
 
 
@@ -39,10 +39,7 @@ def build(seed):
     L.o(carousel, "Platform", "cylinder", (0, 0.15, 0), (4, 0.3, 4), rgba(0.95, 0.85, 0.6))
     L.o(carousel, "Pole", "cylinder", (0, 1.8, 0), (0.3, 3.2, 0.3), YELLOW)
     L.o(carousel, "Roof", "cone", (0, 3.9, 0), (4.6, 1.4, 4.6), rgba(0.9, 0.3, 0.4))
-    for i in range(4):
-        a = math.pi / 2 * i
-        L.o(carousel, "Horse", "box", (round(1.5 * math.cos(a), 3), 1.0, round(1.5 * math.sin(a), 3)),
-            (0.4, 0.7, 0.9), WHITE)
+    ring(L, carousel, "Horse", 4, 1.5, 1.0, "box", (0.4, 0.7, 0.9), WHITE)
     stall = L.group(None, "FlossStall", (-4.2, 0, -2.5))
     L.o(stall, "Counter", "box", (0, 0.6, 0.3), (2.0, 1.2, 1.0), rgba(0.95, 0.6, 0.75))
     L.o(None, "Basin", "cylinder", (1.2, 0.25, -3.8), (3.4, 0.5, 3.4), rgba(0.3, 0.55, 0.9))
