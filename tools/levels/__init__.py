@@ -10,7 +10,11 @@ writes their files; this package holds what it builds them with:
     checks.py       the checks a level passes before anything is written
     writing.py      a level and the catalogue as the game reads them (JSON)
     palette.py      the colours the levels share
-    decor.py        decor the levels share, placed by hand or scattered at random
+    decor.py        decor the levels share: stage, trees, houses, rows, rings, scatter
     motion.py       timeline keys the levels share (bobbing, spinning, circling)
     catalogue/      one source per level, and the play order (catalogue/__init__.py)
+
+The modules import each other as `levels.<module>`: make_levels.py runs as a
+script, so tools/ is first on the import path and this folder is the
+top-level package `levels`.
 """

@@ -10,6 +10,8 @@ WIDTH_PER_HEIGHT = 1080.0 / 1920.0
 
 
 class View:
+    """The level's camera, orthographic or with a field of view, as the game sets it up."""
+
     def __init__(self, level):
         r = q_matrix(q_euler(level.cam_rot))
         self.origin = level.cam_pos

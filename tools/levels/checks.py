@@ -25,6 +25,8 @@ OVERLAP_STEP = 0.1            # seconds between checked moments for target overl
 
 
 class Faults(list):
+    """The faults found so far, as messages naming the level and the object."""
+
     def need(self, condition, message):
         if not condition:
             self.append(message)

@@ -5,7 +5,9 @@ import random
 
 from levels.vectors import lerp, m_mul, m_vec, q_euler, q_matrix, q_slerp, v_add
 
+# The engine's primitive meshes: every level is built from these alone.
 MESHES = ("box", "sphere", "cylinder", "cone", "plane", "torus")
+# The camera most levels keep: up and back from the middle, looking down at 45 degrees.
 STANDARD_RIG = dict(camPos=(0, 20, -20), camRot=(45, 0, 0))
 
 
