@@ -129,7 +129,8 @@ TEST_F(ShippedKits, StandOnTheGroundInEveryPose) {
       EXPECT_NEAR(bounds.min.y, 0.0f, 0.06f) << name << " " << pose;
       const Vec3 size = bounds.max - bounds.min;
       EXPECT_GT(std::min({size.x, size.y, size.z}), 0.05f) << name << " " << pose;
-      EXPECT_LT(std::max({size.x, size.y, size.z}), 8.0f) << name << " " << pose;
+      // A bus is 8 long and a tower about as tall: the largest props a level places.
+      EXPECT_LT(std::max({size.x, size.y, size.z}), 10.0f) << name << " " << pose;
     }
   }
   ExpectNoErrors();
