@@ -55,18 +55,19 @@ void AddDisc(PrimitiveMesh& mesh, float y, float normalY) {
   }
 }
 
+// The six faces of the unit cube: each face's normal and two axes spanning it.
+const std::array<std::array<Vec3, 3>, 6> kCubeFaces{{
+    {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
+    {Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
+    {Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)},
+    {Vec3(0, -1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)},
+    {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
+    {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
+}};
+
 PrimitiveMesh Box() {
   PrimitiveMesh mesh;
-  // Each face: its normal and two axes spanning it.
-  const std::array<std::array<Vec3, 3>, 6> faces{{
-      {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
-      {Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
-      {Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)},
-      {Vec3(0, -1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)},
-      {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
-      {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
-  }};
-  for (const auto& [normal, u, v] : faces) {
+  for (const auto& [normal, u, v] : kCubeFaces) {
     const Vec3 centre = normal * 0.5f;
     const std::uint32_t a = AddVertex(mesh, centre - u * 0.5f - v * 0.5f, normal);
     const std::uint32_t b = AddVertex(mesh, centre + u * 0.5f - v * 0.5f, normal);
@@ -179,16 +180,8 @@ PrimitiveMesh RoundedBox() {
     if (step == 0) across.insert(across.end(), {-kFlat, kFlat});
     if (step > 0) across.push_back(offset);
   }
-  const std::array<std::array<Vec3, 3>, 6> faces{{
-      {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
-      {Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)},
-      {Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)},
-      {Vec3(0, -1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)},
-      {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
-      {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
-  }};
   const auto n = static_cast<std::uint32_t>(across.size());
-  for (const auto& [normal, u, v] : faces) {
+  for (const auto& [normal, u, v] : kCubeFaces) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (float a : across) {
       for (float b : across) {
