@@ -23,10 +23,10 @@ float TallnessBeyondFramed(const Engine& engine) {
 void CameraAdjuster3D::Awake() {
   auto* camera = gameObject().GetComponent<Camera>();
   if (camera == nullptr) throw std::runtime_error("'" + gameObject().path() + "' has no Camera");
-  const float fov = camera->fieldOfView;
-  const ScreenSize screen = engine().screenSize();
-  const float r = static_cast<float>(screen.height) / static_cast<float>(screen.width);
-  if (r > kWidestFramedRatio) camera->fieldOfView = fov * (r / kWidestFramedRatio);
+  // Widened in proportion to the screen's extra tallness, once: the level
+  // setup later sets the view it fits with KeepWidth.
+  const float k = TallnessBeyondFramed(engine());
+  if (k != 1.0f) camera->fieldOfView = camera->fieldOfView * k;
 }
 
 float CameraAdjuster3D::KeepWidth(float view, bool orthographic) const {

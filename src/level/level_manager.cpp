@@ -37,8 +37,15 @@ void LevelManager::SetLevel(PlayerController& controller) {
 }
 
 void LevelManager::LateUpdate() {
+  // The fit depends on the screen's shape alone: refit only when it changed.
   PlayerController* controller = controller_.get();
-  if (controller == nullptr || FittedView() == fittedView_) return;
+  const ScreenSize screen = engine().screenSize();
+  if (controller == nullptr ||
+      (screen.width == fittedScreen_.width && screen.height == fittedScreen_.height)) {
+    return;
+  }
+  fittedScreen_ = screen;
+  if (FittedView() == fittedView_) return;
   Camera& cam = MainCamera(engine());
   ApplyView(cam);
   SetZoomRange(cam, *controller);
@@ -54,6 +61,7 @@ float LevelManager::FittedView() const {
 }
 
 void LevelManager::ApplyView(Camera& cam) {
+  fittedScreen_ = engine().screenSize();
   fittedView_ = FittedView();
   if (isOrtho) {
     cam.orthographic = true;

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/component.h"
 #include "platform/component_type.h"
 #include "platform/math.h"
@@ -56,6 +57,7 @@ class LevelManager final : public Component {
 
   Ref<PlayerController> controller_;  // the one SetLevel gave
   float fittedView_ = 0.0f;           // the view ApplyView last gave the camera
+  ScreenSize fittedScreen_;           // the screen that view was fitted to
 };
 
 }  // namespace ts

@@ -119,6 +119,22 @@ class Engine {
     });
     return found;
   }
+  // The first component T on an active object, in scene order, that `accept`
+  // takes.
+  template <class T, class Accept>
+  T* FindObjectOfType(Accept accept) const {
+    T* found = nullptr;
+    VisitActive([&found, &accept](GameObject& object) {
+      for (T* candidate : object.GetComponents<T>()) {
+        if (accept(*candidate)) {
+          found = candidate;
+          return false;
+        }
+      }
+      return true;
+    });
+    return found;
+  }
   const std::vector<GameObject*>& roots() const { return roots_; }
   int RootIndexOf(const GameObject& object) const;
   std::size_t objectCount() const { return storage_.size(); }

@@ -5,32 +5,13 @@
 #include "platform/lighting.h"
 
 namespace ts {
-namespace {
-
-const Lighting* FirstLighting(const Transform& transform) {
-  const GameObject& object = transform.gameObject();
-  if (!object.activeInHierarchy()) return nullptr;
-  for (const Lighting* lighting : object.GetComponents<Lighting>()) {
-    if (lighting->isActiveAndEnabled()) return lighting;
-  }
-  for (int i = 0; i < transform.childCount(); ++i) {
-    if (const Lighting* found = FirstLighting(transform.GetChild(i))) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 Vec3 DefaultLightForward() {
   return glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
 }
 
 SceneLight SceneLightOf(const Engine& engine, const Camera& camera) {
-  const Lighting* lighting = nullptr;
-  for (const GameObject* root : engine.roots()) {
-    lighting = FirstLighting(root->transform());
-    if (lighting != nullptr) break;
-  }
+  const Lighting* lighting =
+      engine.FindObjectOfType<Lighting>([](const Lighting& l) { return l.enabled(); });
 
   SceneLight light;
   const GameObject* pointer = lighting != nullptr ? lighting->sun.get() : nullptr;
