@@ -32,10 +32,8 @@ constexpr const char* kText = "Ag\xC3\xA9 \xE7\x8E\xB0\xE5\x9C\xA8\xEF\xBC\x8C\x
 // Glyphs drawn by index beside those the text leads to.
 constexpr int kGlyphsByIndex = 8;
 
-[[noreturn]] void Finding(const char* what) {
-  std::fprintf(stderr, "font reader finding: %s\n", what);
-  std::abort();
-}
+// The font reader refuses an input only with std::runtime_error.
+constexpr ts::fuzz::Findings<std::runtime_error> kFontReader{"font reader"};
 
 // Up to three characters from the input's last six bytes, so that the
 // fuzzer can steer lookups into any part of the character map.
@@ -77,19 +75,14 @@ void SetText(ts::Font& font, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
-    std::optional<ts::Font> font;
-    try {
-      font.emplace(
-          ts::Font::FromBytes("fuzz-input.ttf", std::vector<unsigned char>(data, data + size)));
-    } catch (const std::runtime_error&) {
-      return 0;  // refused: the reader's only way to say no
-    }
-    SetText(*font, std::string(kText) + InputCharacters(data, size));
-  } catch (const std::exception& error) {
-    Finding(error.what());
-  } catch (...) {
-    Finding("an exception that is not a std::exception");
+  std::optional<ts::Font> font;
+  if (kFontReader.Refuses("FromBytes", [&] {
+        font.emplace(
+            ts::Font::FromBytes("fuzz-input.ttf", std::vector<unsigned char>(data, data + size)));
+      })) {
+    return 0;
   }
+  kFontReader.Succeeds("set text",
+                       [&] { SetText(*font, std::string(kText) + InputCharacters(data, size)); });
   return 0;
 }

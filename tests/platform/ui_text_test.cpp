@@ -538,7 +538,7 @@ TEST(DamagedFontGlyphs, AnOversizedGlyphIsRasterisedAtMostOnce) {
     EXPECT_GT(font.Glyph(square).advance, 0.0f);
     font.BeginFrame();
   }
-  EXPECT_LE(font.rasterisedGlyphs(), 1u);
+  EXPECT_EQ(font.rasterisedGlyphs(), 0u);
   EXPECT_EQ(font.generation(), generation);  // the atlas never started afresh for it
 }
 

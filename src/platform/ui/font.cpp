@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data_json.h"
 #include "platform/regular_file.h"
 #include "platform/ui/file_bytes.h"
 #include "platform/ui/font_face_check.h"
@@ -43,9 +44,10 @@ Font Font::FromBytes(const std::filesystem::path& file, std::vector<unsigned cha
       throw std::runtime_error("too large for a font");
     }
     face->tables = CheckFontFace(face->bytes);
+    // CheckFontFace asks for everything stb_truetype's start needs.
     if (stbtt_InitFont(&face->info, face->bytes.data(),
                        static_cast<int>(face->tables.faceOffset)) == 0) {
-      throw std::runtime_error("its tables cannot be used (no character map or outlines)");
+      throw std::logic_error("a font that passed the checks is refused by the glyph renderer");
     }
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(file.string() + ": " + error.what());
@@ -61,10 +63,10 @@ Font Font::FromCatalogue(const std::filesystem::path& assetsRoot) {
   const std::filesystem::path catalogue = assetsRoot / "Fonts" / "fonts.json";
   nlohmann::json document;
   try {
-    const std::vector<unsigned char> bytes = ReadFileBytes(catalogue, file_limits::kDataFile);
-    document = nlohmann::json::parse(bytes.begin(), bytes.end());
-  } catch (const std::exception& error) {
-    throw std::runtime_error(catalogue.string() + ": " + error.what());
+    // Read and parsed as every data file is, so its errors name it already.
+    document = ParseDataJson(ReadRegularFile(catalogue, file_limits::kDataFile), catalogue.string());
+  } catch (const FileReadError& error) {
+    throw std::runtime_error(error.what());
   }
   const auto candidates = document.find("candidates");
   if (!document.is_object() || candidates == document.end() || !candidates->is_array()) {
