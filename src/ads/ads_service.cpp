@@ -1,15 +1,11 @@
 #include "ads/ads_service.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "platform/engine.h"
+#include "platform/file_replacement.h"
 #include "platform/numbered_aside.h"
 #include "platform/random.h"
 #include "platform/regular_file.h"
@@ -31,37 +27,6 @@ float Setting(const nlohmann::json& ads, const char* name, float fallback, int m
                                 it->dump());
   }
   return it->get<float>();
-}
-
-// Writes the whole file beside its place, flushes it and moves it in.
-void WriteDurably(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  const std::filesystem::path temporary = path.string() + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throw std::system_error(errno, std::generic_category(), temporary.string());
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw std::system_error(error, std::generic_category(), temporary.string());
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw std::system_error(error, std::generic_category(), temporary.string());
-  }
-  ::close(fd);
-  std::filesystem::rename(temporary, path);
-  const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
 }
 
 }  // namespace
@@ -270,7 +235,8 @@ void AdsService::SaveConsents() {
   if (folder.empty()) return;  // no data folder: kept for this run only
   const nlohmann::json document{{"ads", adsConsent_}, {"ccpa", ccpaConsent_}};
   try {
-    WriteDurably(folder / kConsentFile, document.dump() + "\n");
+    std::filesystem::create_directories(folder);
+    ReplaceFile(folder / kConsentFile, document.dump() + "\n");
   } catch (const std::exception& error) {
     engine_->log().Warning(std::string("ads: the consents could not be saved: ") + error.what());
   }

@@ -65,6 +65,14 @@ class TemporaryFile {
   void MoveTo(const std::filesystem::path& target) {
     if (::rename(path_.c_str(), target.c_str()) != 0) Fail(target, errno, "putting it in place");
     moved_ = true;
+    // The new name on the disk too. The file is complete and in place either
+    // way, so a folder that cannot be flushed is no failure of the write.
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fsync(fd);
+      ::close(fd);
+    }
   }
 
  private:

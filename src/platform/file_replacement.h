@@ -2,7 +2,7 @@
 //
 // The bytes go to a new file beside the target (the same folder, so the same
 // file system), are flushed to the disk and only then moved over the target
-// in one step. A full disk, a quota or a folder that cannot be written fails
+// in one step, and the folder is flushed. A full disk, a quota or a folder that cannot be written fails
 // with the reason, and leaves the target as it was (or absent) and no
 // half-written file behind, under either name.
 #pragma once

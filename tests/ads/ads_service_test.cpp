@@ -299,8 +299,12 @@ TEST(AdsConsent, IsWrittenAtOnceAndReadBackAtTheNextStart) {
     first.ads().SetCcpaConsent(true);
     EXPECT_EQ(ConsentFile(data.path()), (nlohmann::json{{"ads", true}, {"ccpa", true}}));
     EXPECT_EQ(first.Count("adsConsent"), 2);
-    EXPECT_FALSE(
-        std::filesystem::exists(data.path() / (std::string(AdsService::kConsentFile) + ".tmp")));
+    // Nothing half-written is left beside it.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+      files.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, std::vector<std::string>{AdsService::kConsentFile});
   }
   Service second(data.path());
   EXPECT_FALSE(second.ads().adsConsent());  // read at InitAds, not before
