@@ -197,6 +197,7 @@ namespace {
 void CollectHits(GameObject& object, Vec2 point, GameObject*& topmost) {
   if (!object.activeInHierarchy()) return;
   if (auto* rect = object.GetComponent<RectTransform>()) {
+    const auto* control = object.GetComponent<Selectable>();
     const bool takesRaycasts = [&] {
       for (const auto& component : object.components()) {
         if (auto* graphic = dynamic_cast<const Graphic*>(component.get());
@@ -204,12 +205,10 @@ void CollectHits(GameObject& object, Vec2 point, GameObject*& topmost) {
           return true;
         }
       }
-      return object.GetComponent<Selectable>() != nullptr;
+      return control != nullptr;
     }();
-    const auto* control = object.GetComponent<Selectable>();
-    const bool over =
-        control != nullptr ? control->HitsAt(point) : rect->screenRect().Contains(point);
-    if (takesRaycasts && GroupsBlockRaycasts(object) && over) {
+    if (takesRaycasts && GroupsBlockRaycasts(object) &&
+        (control != nullptr ? control->HitsAt(point) : rect->screenRect().Contains(point))) {
       topmost = &object;
     }
   }
@@ -297,10 +296,9 @@ void EventSystem::Process() {
     }
   }
   if (input.GetMouseButtonUp(0)) {
+    // Still over the control by the same shape that took the press.
     const Selectable* control = pressed_.get();
-    const auto* rect =
-        control != nullptr ? control->gameObject().GetComponent<RectTransform>() : nullptr;
-    LetGo(pointer, rect != nullptr && rect->screenRect().Contains(pointer));
+    LetGo(pointer, control != nullptr && control->HitsAt(pointer));
   }
 }
 
