@@ -1,33 +1,13 @@
 #include "app/player_view.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "control/player_controller.h"
-#include "control/view_extent.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 
 namespace ts {
 namespace {
-
-void SetView(PlayerController& controller, float view) {
-  controller.view = view;
-  Camera& camera = *controller.mainCam;
-  if (camera.orthographic) {
-    camera.orthographicSize = view;
-  } else {
-    camera.fieldOfView = view;
-  }
-}
-
-// The pan limit on each axis at `view`, as the controller clamps it.
-float PanLimit(const PlayerController& controller, float view) {
-  const bool orthographic = controller.mainCam->orthographic;
-  const float r =
-      ViewHalfHeight(controller.viewMax, orthographic) / ViewHalfHeight(view, orthographic);
-  return std::max(0.0f, controller.multi * (r - 1.0f));
-}
 
 Vec2 ScreenPoint(const Camera& camera, Vec3 point) {
   const Vec3 projected = camera.WorldToScreenPoint(point);
@@ -37,13 +17,15 @@ Vec2 ScreenPoint(const Camera& camera, Vec3 point) {
 }  // namespace
 
 void ShowWidestView(PlayerController& controller) {
-  SetView(controller, controller.viewMax);
   Transform& rig = controller.cam->transform();
   rig.SetLocalPosition(Vec3(0.0f, 0.0f, rig.localPosition().z));
+  controller.view = controller.viewMax;
+  controller.ApplyZoom();
 }
 
 void ShowClosestViewOf(PlayerController& controller, Vec3 point) {
-  SetView(controller, controller.viewMin);
+  controller.view = controller.viewMin;
+  controller.ApplyZoom();
   Transform& rig = controller.cam->transform();
   const Camera& camera = *controller.mainCam;
   const float z = rig.localPosition().z;
@@ -64,9 +46,8 @@ void ShowClosestViewOf(PlayerController& controller, Vec3 point) {
     pan = Vec2((wanted.x * perY.y - wanted.y * perY.x) / determinant,
                (perX.x * wanted.y - perX.y * wanted.x) / determinant);
   }
-  const float limit = PanLimit(controller, controller.viewMin);
-  pan = glm::clamp(pan, Vec2(-limit), Vec2(limit));
   rig.SetLocalPosition(Vec3(pan, z));
+  controller.ApplyZoom();  // the pan within the limits at this view
 }
 
 }  // namespace ts

@@ -58,6 +58,10 @@ class PlayerController final : public Component {
   void OnDestroy() override;
 
   void Initialized();
+  // `view` kept within its range and given to the camera, and the pan kept
+  // within the limits that view allows: what a pinch does, for tools that
+  // look at the level as a player can.
+  void ApplyZoom();
   void ActiveSlider(bool active);
   void OnChangeValue();
   void Tick();
@@ -75,7 +79,6 @@ class PlayerController final : public Component {
 
  private:
   void Pick(const Ray& ray);
-  void ApplyZoom();
   void ClampPan();
 };
 
