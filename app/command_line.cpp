@@ -1,8 +1,9 @@
 #include "app/command_line.h"
 
-#include <charconv>
 #include <functional>
 #include <limits>
+
+#include "app/whole_number.h"
 
 namespace ts {
 namespace {
@@ -13,19 +14,6 @@ struct Flag {
   const char* help;
   std::function<std::string(CommandLine&, const std::string&)> apply;  // returns an error
 };
-
-// A whole number from `min` to `max`, written in decimal without a sign. A
-// value past the range (or past what the type holds) is refused like any other
-// bad value, never wrapped or cut to fit.
-template <class Number>
-std::optional<Number> ParseWhole(const std::string& text, Number min, Number max) {
-  if (text.empty() || text.front() == '-') return std::nullopt;
-  Number value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < min || value > max) return std::nullopt;
-  return value;
-}
 
 template <class Number>
 std::string RangeText(Number min, Number max) {
