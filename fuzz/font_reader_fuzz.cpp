@@ -9,17 +9,16 @@
 //
 // The reader may refuse any input, but only with std::runtime_error. Any
 // other exception, a crash, a hang or a sanitizer report is a finding: the
-// target prints what it saw and aborts, and libFuzzer keeps the input.
+// target prints the stage and what it saw and aborts, and libFuzzer keeps the
+// input.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "fuzz_findings.h"
 #include "platform/math.h"
 #include "platform/ui/font.h"
 #include "platform/ui/text_layout.h"
