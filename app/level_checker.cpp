@@ -10,6 +10,7 @@
 #include "app/figures_report.h"
 #include "app/level_choice.h"
 #include "app/level_figures.h"
+#include "app/player_view.h"
 #include "app/target_probe.h"
 #include "control/player_controller.h"
 #include "level/game_manager.h"
@@ -83,8 +84,11 @@ LevelManager* CheckTappable(GameSession& session, std::uint16_t index, const std
     return nullptr;
   }
   // A rebuilt level starts at its widest view (the controller's viewMax),
-  // where targets look smallest: the sizes below are measured there.
+  // where targets look smallest. A target too small to tap there is fair
+  // when the pinch brings it to a finger's size: the closest zoom, panned
+  // onto it, is what counts then.
   Slider& slider = session.timeSlider();
+  PlayerController& controller = session.controller();
   for (std::size_t k = 0; k < game.stepCount; ++k) {
     const GameObject* target = level->findObjs[k].get();
     std::string reason;
@@ -100,6 +104,12 @@ LevelManager* CheckTappable(GameSession& session, std::uint16_t index, const std
       if (!tap) continue;
       tappable = true;
       widest = std::max(widest, TapSpan(session.engine(), *target, tap->screen));
+      if (widest >= kMinimumTapSpan) break;
+      ShowClosestViewOf(controller, target->transform().position());
+      if (const std::optional<TapPoint> close = FindTapPoint(session.engine(), *target, nullptr)) {
+        widest = std::max(widest, TapSpan(session.engine(), *target, close->screen));
+      }
+      ShowWidestView(controller);
     }
     const std::string named = where + ": target " + std::to_string(k) + " '" +
                               (target ? target->path() : std::string("?")) + "'";
@@ -107,7 +117,8 @@ LevelManager* CheckTappable(GameSession& session, std::uint16_t index, const std
       faults.Add(named, "cannot be tapped at any moment (" + best.reason + ")");
     } else if (widest < kMinimumTapSpan) {
       faults.Add(named, "is at most " + std::to_string(static_cast<int>(widest)) +
-                            " pixels across where it can be tapped (48 needed)");
+                            " pixels across where it can be tapped, at the closest zoom (48 "
+                            "needed)");
     }
   }
   return level;

@@ -81,18 +81,29 @@ TEST(LevelChecker, FindsEveryTargetOrSaysWhy) {
                                 "be tapped at any moment (off screen)"));
 }
 
-TEST(LevelChecker, RefusesTargetsTooSmallForAFinger) {
+TEST(LevelChecker, RefusesTargetsTooSmallForAFingerEvenAtTheClosestZoom) {
   auto levels = TimedLevels();
-  levels[1].targets[0].size = 0.3f;  // a crumb at the widest view
+  levels[1].targets[0].size = 0.3f;  // a crumb at the widest view, and at the closest
   GameFixture game(levels);
   game.Start();
   game.Step(2);
   const std::string faults = Captured([&](std::FILE* file) { CheckLevels(game.session(), file); });
   EXPECT_THAT(faults, HasSubstr("level 1 'Harbour': target 0 'Stage/Harbour/Targets/Boat': is at "
                                 "most"));
-  EXPECT_THAT(faults, HasSubstr("pixels across where it can be tapped (48 needed)"));
+  EXPECT_THAT(faults, HasSubstr("pixels across where it can be tapped, at the closest zoom (48 "
+                                "needed)"));
   // The full-sized targets of the other level pass.
   EXPECT_THAT(faults, ::testing::Not(HasSubstr("'Campsite': target")));
+}
+
+TEST(LevelChecker, AcceptsATargetThePinchBringsToAFingersSize) {
+  auto levels = TimedLevels();
+  levels[1].targets[0].size = 0.7f;  // under a finger at the widest view, over it zoomed in
+  GameFixture game(levels);
+  game.Start();
+  game.Step(2);
+  const std::string faults = Captured([&](std::FILE* file) { CheckLevels(game.session(), file); });
+  EXPECT_THAT(faults, ::testing::Not(HasSubstr("'Harbour': target 0")));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ writes their files; this package holds what it builds them with:
     checks.py       the checks a level passes before anything is written
     writing.py      a level and the catalogue as the game reads them (JSON)
     palette.py      the colours the levels share
+    kits.py         kits (assets/Kits) as placements expand them, for the checks
+    placing.py      kits placed many at a time: rows, rings, scatter, crowds of people
+    routines.py     characters' routines: walking a route, limbs swinging, wings beating
     decor.py        decor the levels share: stage, trees, houses, rows, rings, scatter
     motion.py       timeline keys the levels share (bobbing, spinning, circling)
     catalogue/      one source per level, and the play order (catalogue/__init__.py)

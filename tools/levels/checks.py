@@ -6,9 +6,10 @@ screen clear of the interface, in front of the decor and of the other targets; t
 overlap; only targets carry colliders; track times, spans and values are well formed."""
 
 from levels.camera import WIDTH_PER_HEIGHT, View
-from levels.rays import collider_aabb, collider_centre, collider_points, hit_collider, hit_mesh
-from levels.scene_model import MESHES
-from levels.vectors import m_inv, v_len, v_sub
+from levels.rays import (collider_aabb, collider_centre, collider_points, hit_collider, hit_mesh,
+                         slab)
+from levels.scene_model import KEY_WIDTH, LIGHT_PROPERTIES, MESHES
+from levels.vectors import v_len, v_sub
 
 # The interface covers the top of the screen (step counter, target picture,
 # skip and restart buttons) down to 310 px, and the bottom (time slider and its
@@ -18,7 +19,7 @@ SCREEN_TOP = 1.0 - 2.0 * 310.0 / 1920.0
 SCREEN_BOTTOM = -1.0 + 2.0 * 360.0 / 1920.0
 SCREEN_SIDE = 0.97            # footprint within 3 % of the screen's side edges
 NEAR_PLANE = 0.3
-MIN_ACROSS = 1.2              # world units, each way on screen
+MIN_ACROSS = 0.6              # world units, each way on screen: 48 dip at the closest zoom
 WIDEST_ORTHO = 14.0           # with a field-of-view camera, targets look at least MIN_ACROSS big in this view
 CHECK_STEP = 0.25             # seconds between checked moments inside a find window
 OVERLAP_STEP = 0.1            # seconds between checked moments for target overlaps
@@ -65,11 +66,10 @@ def check_structure(level, index, faults):
                         all(0.0 <= c <= 1.0 for c in node.color), f"{label}: colour not RGBA 0..1")
         if node.target:
             faults.need(node.tag == "Marker", f"{label}: a target must be tagged Marker")
-            faults.need(node.mesh is not None, f"{label}: a target needs a MeshRenderer")
+            faults.need(node.mesh is not None or node.kit is not None,
+                        f"{label}: a target needs a MeshRenderer or a kit's parts")
             faults.need(node.collider is not None and node.collider[0] in ("box", "sphere"),
                         f"{label}: a target needs exactly one Box or Sphere collider")
-            faults.need(tuple(node.collider[1]) == (0, 0, 0),
-                        f"{label}: the collider must be centred on the object")
         else:
             faults.need(node.collider is None, f"{label}: only targets may have colliders")
             faults.need(node.tag is None, f"{label}: only targets are tagged")
@@ -81,6 +81,9 @@ def check_structure(level, index, faults):
         faults.need((node, prop) not in seen, f"{label}: a second track for the same property")
         seen.add((node, prop))
         faults.need(len(data) >= 1, f"{label}: empty")
+        if prop in LIGHT_PROPERTIES:
+            faults.need(node is level.root and level.lighting is not None,
+                        f"{label}: light tracks belong on the root, beside its Lighting")
         if prop == "active":
             last = -1.0
             for a, b in data:
@@ -89,7 +92,7 @@ def check_structure(level, index, faults):
                 last = b
             faults.need(any(b - a >= 3.0 for a, b in data), f"{label}: no span of 3 s or more")
             continue
-        width = 5 if prop == "color" else 4
+        width = KEY_WIDTH[prop]
         last = -1.0
         for k in data:
             faults.need(len(k) == width, f"{label}: key {k} needs {width} numbers")
@@ -98,8 +101,9 @@ def check_structure(level, index, faults):
             last = k[0]
         times = [k[0] for k in data]
         faults.need(all(times.count(t) <= 2 for t in times), f"{label}: three keys at one time")
-        if prop == "color":
-            faults.need(node.mesh is not None, f"{label}: colour track on an object without a mesh")
+        if prop in ("color", "emission"):
+            faults.need(node.mesh is not None, f"{label}: {prop} track on an object without a mesh")
+        if prop in ("color", "emission", "lightColor", "ambient", "sky"):
             faults.need(all(0.0 <= c <= 1.0 for k in data for c in k[1:]), f"{label}: colour not 0..1")
         if prop == "rotation":
             for k0, k1 in zip(data, data[1:]):
@@ -212,9 +216,7 @@ def moment_problem(level, view, target, states, blockers):
             continue
         if node.color is not None and node.color[3] <= 0.05:
             continue
-        inv = m_inv(states[node][0])
-        if inv is not None:
-            others.append(("mesh", node, inv))
+        others.append(("mesh", node, world_box(states[node])))
     for node in level.targets:
         if node is not target and states[node][3]:
             others.append(("collider", node, None))
@@ -224,8 +226,14 @@ def moment_problem(level, view, target, states, blockers):
         own = hit_collider(state, target.collider, o, d)
         if own is None:
             return None
-        for kind, node, inv in others:
-            hit = (hit_mesh(states[node], node.mesh, o, d, inv) if kind == "mesh"
+        for kind, node, box in others:
+            if kind == "mesh":
+                # Most of a dense scene is nowhere near the ray: its world box says so
+                # before the mesh's own space is worked out.
+                span = slab(o, d, box[0], box[1])
+                if span is None or span[1] < 0 or span[0] >= own - 1e-3:
+                    continue
+            hit = (hit_mesh(states[node], node.mesh, o, d) if kind == "mesh"
                    else hit_collider(states[node], node.collider, o, d))
             if hit is not None and hit < own - 1e-3 and (view.ortho or hit > NEAR_PLANE):
                 return node.path()
@@ -242,6 +250,13 @@ def moment_problem(level, view, target, states, blockers):
     if len(hidden) > 1:
         return f"half hidden behind '{hidden[0]}'"
     return None
+
+
+def world_box(state):
+    """The world box round a unit mesh with the world matrix of `state`."""
+    a, b = state[0], state[1]
+    half = [0.5 * (abs(a[i][0]) + abs(a[i][1]) + abs(a[i][2])) for i in range(3)]
+    return (tuple(b[i] - half[i] for i in range(3)), tuple(b[i] + half[i] for i in range(3)))
 
 
 def check_catalogue(levels):

@@ -64,6 +64,10 @@ MESH_SHAPE = {
     "cylinder": ("cylinder",),
     "cone": ("cylinder",),                      # the cone's bounding cylinder
     "plane": ("box", (0, 0, 0), (1, 0.002, 1)),
+    "roundedBox": ("box", (0, 0, 0), (1, 1, 1)),  # a box's corners, rounded off: its box
+    "wedge": ("box", (0, 0, 0), (1, 1, 1)),       # the wedge's bounding box
+    "capsule": ("cylinder",),                     # the capsule's bounding cylinder
+    "hemisphere": ("cylinder",),                  # the dome's bounding cylinder
     "torus": ("box", (0, 0, 0), (1, 0.3, 1)),   # the ring's bounding box
 }
 

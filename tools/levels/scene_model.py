@@ -3,10 +3,18 @@ targets, and the evaluation of that timeline as the engine's player does it."""
 
 import random
 
+from levels import kits
 from levels.vectors import lerp, m_mul, m_vec, q_euler, q_matrix, q_slerp, v_add
 
 # The engine's primitive meshes: every level is built from these alone.
-MESHES = ("box", "sphere", "cylinder", "cone", "plane", "torus")
+MESHES = ("box", "roundedBox", "sphere", "hemisphere", "cylinder", "capsule", "cone", "wedge",
+          "plane", "torus")
+# Properties a track may animate on an object, and on the level's Lighting (the root).
+OBJECT_PROPERTIES = ("position", "rotation", "scale", "color", "active", "emission")
+LIGHT_PROPERTIES = ("lightColor", "ambient", "sky", "lightIntensity")
+# How many numbers a key of each property holds: the time, then the value.
+KEY_WIDTH = {"position": 4, "rotation": 4, "scale": 4, "color": 5, "emission": 4,
+             "lightColor": 4, "ambient": 4, "sky": 4, "lightIntensity": 2}
 # The camera most levels keep: up and back from the middle, looking down at 45 degrees.
 STANDARD_RIG = dict(camPos=(0, 20, -20), camRot=(45, 0, 0))
 
@@ -33,6 +41,9 @@ class Node:
         self.target = False
         self.windows = None       # find windows of a target: [(start, end), ...]
         self.cast_shadows = True
+        self.emission = None      # RGB the mesh glows with, whatever the light
+        self.kit = None           # a kit placement: {"kit", "colors", "pose", "parts"}
+        self.expanded = False     # a part of a kit placement (the game adds it; not written)
 
     def path(self):
         parts = []
@@ -72,6 +83,8 @@ class Level:
         self.root = Node(name, None)
         self.tracks = []          # (node, property, keys or spans)
         self.targets = []         # in finding order
+        self.lighting = None      # the root's Lighting fields, when the level has its own light
+        self._still = None        # world states of the objects no track moves (state_at)
         self.group_targets = self.group(None, "Targets")
 
     # ---- authoring helpers
@@ -105,6 +118,28 @@ class Level:
         parent.children.append(node)
         return node
 
+    def kit(self, parent, kit, pos, rot=(0, 0, 0), scale=(1, 1, 1), name=None, colors=None,
+            pose=None, parts=None):
+        """A placement of the kit `kit` (assets/Kits/<kit>.json): the file holds the
+        placement alone, with its colours, pose and part overrides; its parts are added
+        here too, for the checks."""
+        parent = parent or self.root
+        node = Node(self._unique(parent, name or kit), parent, None, pos, scale, None, rot)
+        parent.children.append(node)
+        node.kit = {"kit": kit, "colors": {k: rounded(v) for k, v in (colors or {}).items()},
+                    "pose": pose, "parts": parts or {}}
+        kits.expand_into(self, node, kit, node.kit["colors"], pose, parts)
+        return node
+
+    def kit_target(self, name, kit, pos, rot=(0, 0, 0), scale=(1, 1, 1), colors=None, pose=None,
+                   parts=None, parent=None, find=None, collider=None):
+        """A kit placement that is a target, appended to the finding order; by default its
+        collider is the box round its parts as posed."""
+        parent = parent or self.group_targets
+        assert name not in {child.name for child in parent.children}, name
+        node = self.kit(parent, kit, pos, rot, scale, name, colors, pose, parts)
+        return self._make_target(node, collider or parts_box(node), find)
+
     def target(self, name, mesh, pos, scale, color, rot=(0, 0, 0), parent=None, find=None,
                collider=None):
         """A target, appended to the finding order. `find` lists the moments
@@ -114,6 +149,10 @@ class Level:
         assert name not in {child.name for child in parent.children}, name
         node = Node(name, parent, mesh, pos, scale, color, rot)
         parent.children.append(node)
+        return self._make_target(node, collider, find)
+
+    def _make_target(self, node, collider, find):
+        mesh = node.mesh
         node.target = True
         node.tag = "Marker"
         if collider is None:
@@ -133,20 +172,36 @@ class Level:
 
     # Track values are rounded as they will be written, so that the checks
     # below see exactly what the files hold.
+    def _track(self, node, prop, data):
+        self._still = None
+        self.tracks.append((node, prop, [rounded(k) for k in data]))
+
     def move(self, node, keys):
-        self.tracks.append((node, "position", [rounded(k) for k in keys]))
+        self._track(node, "position", keys)
 
     def turn(self, node, keys):
-        self.tracks.append((node, "rotation", [rounded(k) for k in keys]))
+        self._track(node, "rotation", keys)
 
     def size(self, node, keys):
-        self.tracks.append((node, "scale", [rounded(k) for k in keys]))
+        self._track(node, "scale", keys)
 
     def tint(self, node, keys):
-        self.tracks.append((node, "color", [rounded(k) for k in keys]))
+        self._track(node, "color", keys)
 
     def show(self, node, spans):
-        self.tracks.append((node, "active", [rounded(s) for s in spans]))
+        self._track(node, "active", spans)
+
+    def glow(self, node, keys):
+        """Emission keys [t, r, g, b]: windows and lamps that light up."""
+        self._track(node, "emission", keys)
+
+    def light(self, prop, keys, **fields):
+        """A track of the level's own light: lightColor, ambient or sky keys [t, r, g, b],
+        or lightIntensity keys [t, i]. `fields` set the Lighting's standing values (for
+        example sun="Sun", the object whose rotation points the light)."""
+        assert prop in LIGHT_PROPERTIES, prop
+        self.lighting = dict(self.lighting or {}, **fields)
+        self._track(self.root, prop, keys)
 
     def track_of(self, node, prop):
         for n, p, data in self.tracks:
@@ -165,6 +220,8 @@ class Level:
                 active = any(a <= t < b for a, b in data) or (
                     t >= self.duration and any(a <= t and b >= self.duration for a, b in data))
                 continue
+            if prop not in ("position", "rotation", "scale", "color"):
+                continue
             before, after, f = segment(data, t)
             if prop == "rotation":
                 rot = q_slerp(q_euler(before[1:4]), q_euler(after[1:4]), f)
@@ -180,22 +237,67 @@ class Level:
 
     def state_at(self, t):
         """Every object's world matrix (A, b), colour and whether it is active
-        in the hierarchy, at time t."""
-        states = {}
+        in the hierarchy, at time t.
 
-        def visit(node, parent_a, parent_b, parent_active):
-            pos, rot, scale, color, active = self.local_at(node, t)
-            r = q_matrix(rot)
-            local = [[r[i][j] * scale[j] for j in range(3)] for i in range(3)]
-            a = m_mul(parent_a, local)
-            b = v_add(m_vec(parent_a, pos), parent_b)
-            on = parent_active and active
-            states[node] = (a, b, color, on)
-            for child in node.children:
-                visit(child, a, b, on)
-
-        visit(self.root, [[1, 0, 0], [0, 1, 0], [0, 0, 1]], (0, 0, 0), True)
+        Dense levels hold a thousand objects and the checks ask for hundreds of
+        moments, so the objects that no track moves (nor any object above them)
+        are worked out once, and only the moving branches again at each moment."""
+        if self._still is None:
+            moved = {node for node, prop, _data in self.tracks if prop in OBJECT_PROPERTIES}
+            self._still = {}
+            self._moving_roots = []
+            self._visit(self.root, 0.0, IDENTITY, (0, 0, 0), True, self._still, moved)
+        states = dict(self._still)
+        for node in self._moving_roots:
+            parent = states[node.parent] if node.parent is not None else (IDENTITY, (0, 0, 0), None, True)
+            self._visit(node, t, parent[0], parent[1], parent[3], states, None)
         return states
+
+    def _visit(self, node, t, parent_a, parent_b, parent_active, states, moved):
+        """World states of `node` and below into `states`. With `moved` (the objects
+        that have tracks), only the branches no track reaches are kept, and the
+        first moved object of each other branch is noted in _moving_roots."""
+        if moved is not None and node in moved:
+            self._moving_roots.append(node)
+            return
+        pos, rot, scale, color, active = self.local_at(node, t)
+        r = q_matrix(rot)
+        local = [[r[i][j] * scale[j] for j in range(3)] for i in range(3)]
+        a = m_mul(parent_a, local)
+        b = v_add(m_vec(parent_a, pos), parent_b)
+        on = parent_active and active
+        states[node] = (a, b, color, on)
+        for child in node.children:
+            self._visit(child, t, a, b, on, states, moved)
+
+
+IDENTITY = [[1, 0, 0], [0, 1, 0], [0, 0, 1]]
+
+
+def parts_box(placement):
+    """The box collider round a placement's meshes as they stand at first, in the
+    placement's own space: ("box", centre, size)."""
+    lo, hi = [1e30] * 3, [-1e30] * 3
+
+    def visit(node, a, b):
+        r = q_matrix(q_euler(node.rot))
+        local = [[r[i][j] * node.scale[j] for j in range(3)] for i in range(3)]
+        a2 = m_mul(a, local)
+        b2 = v_add(m_vec(a, node.pos), b)
+        if node.mesh is not None and node.active:
+            for i in range(3):
+                half = 0.5 * sum(abs(a2[i][j]) for j in range(3))
+                lo[i] = min(lo[i], b2[i] - half)
+                hi[i] = max(hi[i], b2[i] + half)
+        if node.active:
+            for child in node.children:
+                visit(child, a2, b2)
+
+    for child in placement.children:
+        visit(child, IDENTITY, (0, 0, 0))
+    centre = tuple((l + h) / 2 for l, h in zip(lo, hi))
+    size = tuple(h - l for l, h in zip(lo, hi))
+    return ("box", centre, size)
 
 
 def segment(keys, t):

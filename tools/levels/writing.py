@@ -20,7 +20,7 @@ def vec(values):
 
 def node_json(level, node, t0):
     pos, _rotation, scale, color, active = level.local_at(node, 0.0)
-    out = {"name": node.name}
+    out = {"kit": node.kit["kit"], "name": node.name} if node.kit else {"name": node.name}
     if node.tag:
         out["tag"] = node.tag
     if not active:
@@ -35,26 +35,39 @@ def node_json(level, node, t0):
         out["rotation"] = vec(rotation)
     if any(abs(v - 1) > 1e-9 for v in scale):
         out["scale"] = vec(scale)
+    if node.kit:
+        if node.kit["colors"]:
+            out["colors"] = {slot: vec(c) for slot, c in node.kit["colors"].items()}
+        if node.kit["pose"]:
+            out["pose"] = node.kit["pose"]
+        if node.kit["parts"]:
+            out["parts"] = {path: {k: (vec(v) if isinstance(v, (list, tuple)) else v)
+                                   for k, v in values.items()}
+                            for path, values in node.kit["parts"].items()}
     comps = []
     if node is level.root:
         comps.extend(t0)
     if node.mesh:
         mr = {"type": "MeshRenderer", "mesh": node.mesh, "color": vec(color)}
+        if node.emission is not None:
+            mr["emission"] = vec(node.emission)
         if not node.cast_shadows:
             mr["castShadows"] = False
         comps.append(mr)
     if node.collider:
+        centre = {"center": vec(node.collider[1])} if any(abs(v) > 1e-9 for v in node.collider[1]) else {}
         if node.collider[0] == "box":
-            comps.append({"type": "BoxCollider", "size": vec(node.collider[2])})
+            comps.append({"type": "BoxCollider", **centre, "size": vec(node.collider[2])})
         else:
-            comps.append({"type": "SphereCollider", "radius": num(node.collider[2])})
+            comps.append({"type": "SphereCollider", **centre, "radius": num(node.collider[2])})
     if node.target:
         comps.append({"type": "Outline", "enabled": False})
         comps.append({"type": "MarkerManager"})
     if comps:
         out["components"] = comps
-    if node.children:
-        out["children"] = [node_json(level, c, t0) for c in node.children]
+    written = [c for c in node.children if not c.expanded]
+    if written:
+        out["children"] = [node_json(level, c, t0) for c in written]
     return out
 
 
@@ -76,6 +89,12 @@ def level_json(level):
         {"type": "TimelinePlayer", "duration": float(level.duration), "tracks": tracks},
         {"type": "TimelineController", "timeline": "."},
     ]
+    if level.lighting is not None:
+        light = {"type": "Lighting"}
+        for key, value in level.lighting.items():
+            light[key] = vec(value) if isinstance(value, (list, tuple)) else (
+                num(value) if isinstance(value, (int, float)) else value)
+        root_components.append(light)
     return node_json(level, level.root, root_components)
 
 
