@@ -5,6 +5,9 @@ gives it (its "find window"), and during that window it must be active, big enou
 screen clear of the interface, in front of the decor and of the other targets; targets never
 overlap; only targets carry colliders; track times, spans and values are well formed."""
 
+import multiprocessing
+import os
+
 from levels.camera import WIDTH_PER_HEIGHT, View
 from levels.rays import (collider_aabb, collider_centre, collider_points, hit_collider, hit_mesh,
                          slab)
@@ -146,7 +149,7 @@ def moves(level, target):
     centres = []
     steps = int(level.duration / 0.5)
     for i in range(steps + 1):
-        state = level.state_at(i * 0.5)[target]
+        state = level.world_of(target, i * 0.5)
         centres.append(collider_centre(state, target.collider))
     return max(v_len(v_sub(c, centres[0])) for c in centres) > 1.0
 
@@ -170,7 +173,7 @@ def check_moments(level, faults):
     reported = set()
     for i in range(steps + 1):
         t = i * OVERLAP_STEP
-        states = level.state_at(t)
+        states = {tg: level.world_of(tg, t) for tg in level.targets}
         boxes = [(tg, collider_aabb(states[tg], tg.collider)) for tg in level.targets if states[tg][3]]
         for j in range(len(boxes)):
             for k in range(j + 1, len(boxes)):
@@ -210,13 +213,24 @@ def moment_problem(level, view, target, states, blockers):
     if min(ys) < SCREEN_BOTTOM or max(ys) > SCREEN_TOP:
         return "under the interface or off screen"
 
+    # The five tap rays below pass within `reach` of the one through the centre, so
+    # only what that ray passes within `reach` of can stand in their way.
+    lo, hi = collider_aabb(state, target.collider)
+    reach = 0.5 * v_len(v_sub(hi, lo))
+    o0, d0 = view.ray(cx, cy)
+    own_parts = set(target.subtree())
     others = []
     for node in blockers:
-        if node.is_inside(target) or not states[node][3]:
+        if node in own_parts or not states[node][3]:
             continue
         if node.color is not None and node.color[3] <= 0.05:
             continue
-        others.append(("mesh", node, world_box(states[node])))
+        state_now = states[node]
+        box = level.still_box(node, lambda: world_box(state_now)) or world_box(state_now)
+        near = slab(o0, d0, tuple(v - reach for v in box[0]), tuple(v + reach for v in box[1]))
+        if near is None or near[1] < 0:
+            continue
+        others.append(("mesh", node, box))
     for node in level.targets:
         if node is not target and states[node][3]:
             others.append(("collider", node, None))
@@ -259,36 +273,58 @@ def world_box(state):
     return (tuple(b[i] - half[i] for i in range(3)), tuple(b[i] + half[i] for i in range(3)))
 
 
+def check_level(levels, index):
+    """The faults of one level, its summary line and whether a target of it is timed."""
+    lv = levels[index]
+    faults = Faults()
+    check_structure(lv, index, faults)
+    if not faults:
+        check_moments(lv, faults)
+    timed = [t for t in lv.targets if time_limited(lv, t)]
+    moving = [t for t in lv.targets if moves(lv, t)]
+    faults.need(timed or moving, f"{lv.name}: no target is time-limited or moves; the timeline must matter")
+    windows = ", ".join(
+        f"{t.name} " + "+".join(f"{a:g}-{b:g}s" for a, b in t.windows) for t in lv.targets
+        if t.windows and t.windows != [(0.0, lv.duration)])
+    cam = f"ortho {lv.view:g}" if lv.ortho else f"persp {lv.view:g}deg"
+    summary = (f"{index + 1:2d} {lv.name:<16} {len(lv.targets)} targets {lv.duration:4.0f} s "
+               f"{cam:<12} timed: {', '.join(t.name for t in timed) or '-'}"
+               f"{'; moving: ' + ', '.join(t.name for t in moving) if moving else ''}"
+               f"{'; find at ' + windows if windows else ''}")
+    return list(faults), summary, bool(timed)
+
+
+_levels_to_check = []
+
+
+def _check_one(index):
+    return check_level(_levels_to_check, index)
+
+
 def check_catalogue(levels):
     """Checks every level in play order, and the catalogue as a whole.
 
     Returns the faults and one summary line per level (targets, duration,
     camera, which targets are timed or move, and their find windows). The
     moments of a level are replayed only once its structure is sound, since
-    they rely on it."""
+    they rely on it. The levels are checked side by side, one process each
+    (forked, so that they need not be copied), and reported in play order."""
     faults = Faults()
     names = [lv.name for lv in levels]
     faults.need(len(names) == len(set(names)), "two levels share a name")
     faults.need(len(levels) >= 30, f"{len(levels)} levels; the game plays 30 in order")
+    _levels_to_check[:] = levels
+    try:
+        with multiprocessing.get_context("fork").Pool(min(len(levels), os.cpu_count() or 1) or 1) as pool:
+            results = pool.map(_check_one, range(len(levels)))
+    finally:
+        _levels_to_check.clear()
     with_active = 0
     summaries = []
-    for index, lv in enumerate(levels):
-        before = len(faults)
-        check_structure(lv, index, faults)
-        if len(faults) == before:
-            check_moments(lv, faults)
-        timed = [t for t in lv.targets if time_limited(lv, t)]
-        moving = [t for t in lv.targets if moves(lv, t)]
-        with_active += bool(timed)
-        faults.need(timed or moving, f"{lv.name}: no target is time-limited or moves; the timeline must matter")
-        windows = ", ".join(
-            f"{t.name} " + "+".join(f"{a:g}-{b:g}s" for a, b in t.windows) for t in lv.targets
-            if t.windows and t.windows != [(0.0, lv.duration)])
-        cam = f"ortho {lv.view:g}" if lv.ortho else f"persp {lv.view:g}deg"
-        summaries.append(f"{index + 1:2d} {lv.name:<16} {len(lv.targets)} targets {lv.duration:4.0f} s "
-                         f"{cam:<12} timed: {', '.join(t.name for t in timed) or '-'}"
-                         f"{'; moving: ' + ', '.join(t.name for t in moving) if moving else ''}"
-                         f"{'; find at ' + windows if windows else ''}")
+    for level_faults, summary, timed in results:
+        faults.extend(level_faults)
+        summaries.append(summary)
+        with_active += timed
     faults.need(with_active >= 0.8 * len(levels),
                 f"only {with_active} levels have a target with an active track")
     return faults, summaries

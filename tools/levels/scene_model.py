@@ -90,6 +90,7 @@ class Level:
     # ---- authoring helpers
 
     def _unique(self, parent, name):
+        self._still = None        # a new object: the replay starts afresh
         taken = {child.name for child in parent.children}
         if name not in taken:
             return name
@@ -213,9 +214,9 @@ class Level:
 
     def local_at(self, node, t):
         pos, rot, scale, color, active = node.pos, q_euler(node.rot), node.scale, node.color, node.active
-        for n, prop, data in self.tracks:
-            if n is not node:
-                continue
+        if self._still is None:
+            self.state_at(0.0)
+        for prop, data in self._tracks_of.get(node, ()):
             if prop == "active":
                 active = any(a <= t < b for a, b in data) or (
                     t >= self.duration and any(a <= t and b >= self.duration for a, b in data))
@@ -243,8 +244,12 @@ class Level:
         moments, so the objects that no track moves (nor any object above them)
         are worked out once, and only the moving branches again at each moment."""
         if self._still is None:
+            self._tracks_of = {}
+            for node, prop, data in self.tracks:
+                self._tracks_of.setdefault(node, []).append((prop, data))
             moved = {node for node, prop, _data in self.tracks if prop in OBJECT_PROPERTIES}
             self._still = {}
+            self._still_boxes = {}
             self._moving_roots = []
             self._visit(self.root, 0.0, IDENTITY, (0, 0, 0), True, self._still, moved)
         states = dict(self._still)
@@ -253,6 +258,40 @@ class Level:
             self._visit(node, t, parent[0], parent[1], parent[3], states, None)
         return states
 
+    def world_of(self, node, t):
+        """One object's world state at time t (as state_at gives it), worked out along
+        its own line of parents only."""
+        if self._still is None:
+            self.state_at(0.0)
+        if node in self._still:
+            return self._still[node]
+        chain = []
+        at = node
+        while at is not None and at not in self._still:
+            chain.append(at)
+            at = at.parent
+        a, b, on = (self._still[at][0], self._still[at][1], self._still[at][3]) if at is not None else (
+            IDENTITY, (0, 0, 0), True)
+        state = None
+        for n in reversed(chain):
+            pos, rot, scale, color, active = self.local_at(n, t)
+            r = q_matrix(rot)
+            local = [[r[i][j] * scale[j] for j in range(3)] for i in range(3)]
+            b = v_add(m_vec(a, pos), b)
+            a = m_mul(a, local)
+            on = on and active
+            state = (a, b, color, on)
+        return state
+
+    def still_box(self, node, make):
+        """`make()` for an object no track moves, worked out once; None for the others."""
+        if node not in self._still:
+            return None
+        box = self._still_boxes.get(node)
+        if box is None:
+            box = self._still_boxes[node] = make()
+        return box
+
     def _visit(self, node, t, parent_a, parent_b, parent_active, states, moved):
         """World states of `node` and below into `states`. With `moved` (the objects
         that have tracks), only the branches no track reaches are kept, and the
@@ -260,9 +299,20 @@ class Level:
         if moved is not None and node in moved:
             self._moving_roots.append(node)
             return
-        pos, rot, scale, color, active = self.local_at(node, t)
-        r = q_matrix(rot)
-        local = [[r[i][j] * scale[j] for j in range(3)] for i in range(3)]
+        if node in self._tracks_of:
+            pos, rot, scale, color, active = self.local_at(node, t)
+            r = q_matrix(rot)
+            local = [[r[i][j] * scale[j] for j in range(3)] for i in range(3)]
+        else:
+            # The parts of a moving branch that have no tracks of their own keep one
+            # local transform: worked out once.
+            cached = node.__dict__.get("_local")
+            if cached is None:
+                pos, rot, scale, color, active = self.local_at(node, t)
+                r = q_matrix(rot)
+                cached = node._local = (pos, [[r[i][j] * scale[j] for j in range(3)] for i in range(3)],
+                                        color, active)
+            pos, local, color, active = cached
         a = m_mul(parent_a, local)
         b = v_add(m_vec(parent_a, pos), parent_b)
         on = parent_active and active

@@ -33,7 +33,11 @@ def m_vec(m, v):
 
 
 def m_mul(a, b):
-    return [[sum(a[r][k] * b[k][c] for k in range(3)) for c in range(3)] for r in range(3)]
+    # Written out: the checks multiply hundreds of thousands of these.
+    b0, b1, b2 = b
+    return [[r[0] * b0[0] + r[1] * b1[0] + r[2] * b2[0],
+             r[0] * b0[1] + r[1] * b1[1] + r[2] * b2[1],
+             r[0] * b0[2] + r[1] * b1[2] + r[2] * b2[2]] for r in a]
 
 
 def m_det(m):
