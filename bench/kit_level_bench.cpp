@@ -6,15 +6,10 @@
 //                        the kit files, the expansion and the template
 //   BM_LoadFlatLevel     the same objects written out in full in one file
 //   BM_BuildKitLevel     BM_LoadKitLevel plus Instantiate into the scene
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <string>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
 #include "bench_engine.h"
+#include "kit_assets.h"
 #include "platform/kit_expansion.h"
 #include "platform/mesh_renderer.h"
 #include "platform/resources.h"
@@ -25,13 +20,7 @@ namespace {
 
 constexpr int kPlacements = 500;
 
-struct KitChoice {
-  const char* kit;
-  const char* pose;  // "" for none
-  const char* slot;  // a slot whose colour each placement changes, "" for none
-};
-
-const KitChoice kChoices[] = {
+const bench::KitChoice kChoices[] = {
     {"Person", "walk", "shirt"}, {"Person", "sit", "trousers"}, {"Cat", "sleep", "fur"},
     {"Tree", "", "leaves"},      {"House", "doorOpen", "roof"}, {"Car", "", "paint"},
     {"Table", "", ""},           {"LampPost", "", "light"},     {"Crate", "", ""},
@@ -39,21 +28,7 @@ const KitChoice kChoices[] = {
 };
 
 nlohmann::json CrowdLevel() {
-  nlohmann::json children = nlohmann::json::array();
-  for (int i = 0; i < kPlacements; ++i) {
-    const KitChoice& choice = kChoices[i % std::size(kChoices)];
-    nlohmann::json placement{{"kit", choice.kit},
-                             {"name", std::string(choice.kit) + std::to_string(i)},
-                             {"position", {(i % 25) * 3.0, 0, (i / 25) * 3.0}},
-                             {"rotation", {0, (i * 37) % 360, 0}}};
-    if (choice.pose[0] != '\0') placement["pose"] = choice.pose;
-    if (choice.slot[0] != '\0') {
-      const float shade = static_cast<float>(i % 10) / 10.0f;
-      placement["colors"] = {{choice.slot, {shade, 0.5, 1.0 - shade, 1}}};
-    }
-    children.push_back(std::move(placement));
-  }
-  return {{"name", "Crowd"}, {"children", std::move(children)}};
+  return {{"name", "Crowd"}, {"children", bench::KitPlacements(kPlacements, kChoices, 25, 3.0)}};
 }
 
 // An assets folder of its own: the shipped kits, the crowd level and the same
@@ -61,13 +36,10 @@ nlohmann::json CrowdLevel() {
 class CrowdAssets {
  public:
   explicit CrowdAssets(Engine& engine) : resources_(engine, folder_.path()) {
-    std::filesystem::create_directories(folder_.path() / "Level");
-    std::filesystem::create_directory_symlink(std::filesystem::path(TIMESEEK_BENCH_ASSETS) / "Kits",
-                                              folder_.path() / "Kits");
     level_ = CrowdLevel();
-    std::ofstream(folder_.path() / "Level/Crowd.json") << level_.dump();
+    folder_.Write("Level/Crowd.json", level_);
     flat_ = WithKitsExpanded(level_, resources_, "Crowd.json");
-    std::ofstream(folder_.path() / "Level/Flat.json") << flat_.dump();
+    folder_.Write("Level/Flat.json", flat_);
   }
 
   Resources& resources() { return resources_; }
@@ -75,43 +47,15 @@ class CrowdAssets {
   const nlohmann::json& flat() const { return flat_; }
 
  private:
-  class Folder {
-   public:
-    Folder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("timeseek-bench-kits-" + std::to_string(std::random_device()()))) {
-      std::filesystem::create_directories(path_);
-    }
-    ~Folder() {
-      std::error_code ignored;
-      std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-   private:
-    std::filesystem::path path_;
-  };
-
-  Folder folder_;
+  bench::ScratchAssets folder_{"Kits"};
   Resources resources_;
   nlohmann::json level_;
   nlohmann::json flat_;
 };
 
-std::size_t ObjectsIn(const nlohmann::json& object, std::size_t& meshes) {
-  std::size_t count = 1;
-  if (auto components = object.find("components"); components != object.end()) {
-    for (const auto& component : *components) meshes += component["type"] == "MeshRenderer";
-  }
-  if (auto children = object.find("children"); children != object.end()) {
-    for (const auto& child : *children) count += ObjectsIn(child, meshes);
-  }
-  return count;
-}
-
 void Label(benchmark::State& state, const CrowdAssets& assets) {
   std::size_t meshes = 0;
-  state.counters["objects"] = static_cast<double>(ObjectsIn(assets.flat(), meshes));
+  state.counters["objects"] = static_cast<double>(bench::ObjectsIn(assets.flat(), meshes));
   state.counters["meshes"] = static_cast<double>(meshes);
   state.counters["placements"] = kPlacements;
 }

@@ -14,17 +14,21 @@ std::uint64_t KeyOf(ObjectId id) {
   return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
 }
 
-// Instantiate checks this first, so that a copy never stops half-way.
-void CheckCopyable(const GameObject& original) {
+// Instantiate checks this first, so that a copy never stops half-way. Gives
+// the number of objects and components to copy, for the copy map's size.
+std::size_t CheckCopyable(const GameObject& original) {
+  std::size_t count = 1;
   for (const auto& component : original.components()) {
     if (component->alive() && component->type().clone == nullptr) {
       throw std::logic_error("'" + original.path() + "': component " + component->type().name +
                              " cannot be copied");
     }
+    ++count;
   }
   for (int i = 0; i < original.transform().childCount(); ++i) {
-    CheckCopyable(original.transform().GetChild(i).gameObject());
+    count += CheckCopyable(original.transform().GetChild(i).gameObject());
   }
+  return count;
 }
 
 void SortByExecutionOrder(std::vector<Component*>& components) {
@@ -37,6 +41,10 @@ void SortByExecutionOrder(std::vector<Component*>& components) {
 
 class Engine::CloneMap final : public RefRemap {
  public:
+  explicit CloneMap(std::size_t copies) {
+    copies_.reserve(copies);
+    components.reserve(copies);
+  }
   void Add(const Object& original, Object& copy) { copies_[KeyOf(original.id())] = &copy; }
   Object* Map(ObjectId original) const override {
     auto it = copies_.find(KeyOf(original));
@@ -431,12 +439,12 @@ void Engine::RemapReferences(const CloneMap& map) {
 
 GameObject& Engine::Instantiate(const GameObject& original, Vec3 position, Quat rotation,
                                 Transform* parent) {
-  CheckCopyable(original);
+  const std::size_t copies = CheckCopyable(original);
   if (parent != nullptr && !parent->gameObject().inScene_) {
     throw std::invalid_argument("copies go into the scene, not under template '" +
                                 parent->gameObject().path() + "'");
   }
-  CloneMap map;
+  CloneMap map(copies);
   GameObject* copy = &CloneTree(original, parent, map);
   RemapReferences(map);
   copy->transform_.SetPosition(position);
@@ -452,7 +460,9 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent) {
 
 GameObject& Engine::Instantiate(const Template& original, Vec3 position, Quat rotation,
                                 Transform* parent) {
-  return Instantiate(original.root(), position, rotation, parent);
+  GameObject& copy = Instantiate(original.root(), position, rotation, parent);
+  original.NoteCopy(copy);
+  return copy;
 }
 
 void Engine::LoadScene(const Template& scene) {
@@ -460,8 +470,9 @@ void Engine::LoadScene(const Template& scene) {
   for (GameObject* root : std::vector<GameObject*>(roots_)) {
     if (!root->survivesSceneLoads_) Destroy(*root);
   }
-  for (const GameObject* root : scene.roots()) CheckCopyable(*root);
-  CloneMap map;
+  std::size_t copied = 0;
+  for (const GameObject* root : scene.roots()) copied += CheckCopyable(*root);
+  CloneMap map(copied);
   std::vector<GameObject*> copies;
   for (const GameObject* root : scene.roots()) copies.push_back(&CloneTree(*root, nullptr, map));
   RemapReferences(map);

@@ -26,6 +26,13 @@ std::filesystem::path KitLibrary::FileOf(std::string_view name) const {
   return resources_.FileOf(std::string(kKitFolder) + std::string(name));
 }
 
+std::vector<std::shared_ptr<const Kit>> KitLibrary::found() const {
+  std::vector<std::shared_ptr<const Kit>> kits;
+  kits.reserve(found_.size());
+  for (const auto& entry : found_) kits.push_back(entry.second);
+  return kits;
+}
+
 const Kit& KitLibrary::Find(std::string_view name) {
   if (auto it = found_.find(name); it != found_.end()) return *it->second;
   if (!IsKitName(name)) {

@@ -1,7 +1,8 @@
 // KitLibrary: kits by name for one reading of a template file. A kit named
 // "Person" is the file <assets>/Kits/Person.json; Resources reads it with the
-// data-file limit and keeps it until UnloadUnusedAssets, so the templates
-// loaded in between read each kit once.
+// data-file limit and keeps it until UnloadUnusedAssets (and while a template
+// that holds it stays, see resources.h), so the templates loaded in between
+// read each kit once.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/kit.h"
 
@@ -26,6 +28,8 @@ class KitLibrary {
   const Kit& Find(std::string_view name);
   // The file a kit of that name is read from.
   std::filesystem::path FileOf(std::string_view name) const;
+  // Every kit found so far, for a template to hold.
+  std::vector<std::shared_ptr<const Kit>> found() const;
 
  private:
   Resources& resources_;

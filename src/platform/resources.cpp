@@ -3,6 +3,7 @@
 #include "platform/data_json.h"
 #include "platform/engine.h"
 #include "platform/kit_expansion.h"
+#include "platform/kit_library.h"
 #include "platform/regular_file.h"
 
 namespace ts {
@@ -36,18 +37,25 @@ nlohmann::json Resources::ReadJson(std::string_view assetPath) const {
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view assetPath) {
-  const std::string key = "template:" + std::string(assetPath);
-  if (auto it = cache_.find(key); it != cache_.end()) {
-    return std::static_pointer_cast<const Template>(it->second);
-  }
-  std::shared_ptr<const Template> loaded = ReadTemplate(
-      engine_, WithKitsExpanded(ReadJson(assetPath), *this, FileOf(assetPath).string()),
-      FileOf(assetPath).string());
-  cache_.emplace(key, loaded);
-  return loaded;
+  std::string key(assetPath);
+  if (auto it = templates_.find(key); it != templates_.end()) return it->second.asset;
+  const std::string source = FileOf(assetPath).string();
+  nlohmann::json document = ReadJson(assetPath);
+  KitLibrary kits(*this);
+  ExpandKits(document, kits, source);
+  LoadedTemplate loaded{ReadTemplate(engine_, document, source), {}};
+  for (std::shared_ptr<const Kit>& kit : kits.found()) loaded.kits.push_back(std::move(kit));
+  std::shared_ptr<const Template> asset = loaded.asset;
+  templates_.emplace(std::move(key), std::move(loaded));
+  return asset;
 }
 
 void Resources::UnloadUnusedAssets() {
+  // Templates first: the kits that a dropped template held are then unused too.
+  std::erase_if(templates_, [](const auto& entry) {
+    const std::shared_ptr<const Template>& asset = entry.second.asset;
+    return asset.use_count() == 1 && !asset->hasCopyInScene();
+  });
   std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

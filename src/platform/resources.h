@@ -2,7 +2,12 @@
 //
 // "LevelData/LevelDataA" names the file <assets>/LevelData/LevelDataA.json.
 // Loaded assets are cached by path until UnloadUnusedAssets finds nothing else
-// holding them. Every failure throws AssetError naming the file and the reason.
+// holding them. A template also stays while a copy of it that
+// Engine::Instantiate made is in the scene, and keeps the kits it was expanded
+// with: a level being rebuilt (which unloads first) is copied again from
+// memory, and the next level reads only its own file. Once nothing of them is
+// in use, the next UnloadUnusedAssets drops them and a later load reads the
+// files again. Every failure throws AssetError naming the file and the reason.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +17,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -56,14 +62,21 @@ class Resources {
   // Kit placements in the file are expanded first (kit_expansion.h).
   std::shared_ptr<const Template> LoadTemplate(std::string_view assetPath);
 
-  // Drops every cached asset that nothing outside the cache holds.
+  // Drops every cached asset that nothing outside the cache holds, templates
+  // with a copy in the scene aside (with the kits they hold).
   void UnloadUnusedAssets();
-  std::size_t loadedCount() const { return cache_.size(); }
+  std::size_t loadedCount() const { return cache_.size() + templates_.size(); }
 
  private:
+  struct LoadedTemplate {
+    std::shared_ptr<const Template> asset;
+    std::vector<std::shared_ptr<const void>> kits;  // keeps them in `cache_`
+  };
+
   Engine& engine_;
   std::filesystem::path root_;
   std::unordered_map<std::string, std::shared_ptr<const void>> cache_;
+  std::unordered_map<std::string, LoadedTemplate> templates_;
 };
 
 }  // namespace ts

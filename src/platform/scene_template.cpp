@@ -1,5 +1,6 @@
 #include "platform/scene_template.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -32,6 +33,16 @@ GameObject& Template::CreateChild(GameObject& parent, std::string name) {
 GameObject& Template::root() const {
   if (roots_.empty()) throw std::logic_error(source_ + ": the template has no objects");
   return *roots_.front();
+}
+
+void Template::NoteCopy(GameObject& copy) const {
+  std::erase_if(copies_, [](const Ref<GameObject>& earlier) { return earlier == nullptr; });
+  copies_.emplace_back(copy);
+}
+
+bool Template::hasCopyInScene() const {
+  return std::any_of(copies_.begin(), copies_.end(),
+                     [](const Ref<GameObject>& copy) { return copy != nullptr; });
 }
 
 namespace {

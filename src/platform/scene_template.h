@@ -24,6 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ref.h"
+
 namespace ts {
 
 class Engine;
@@ -48,12 +50,20 @@ class Template {
   // An object by its path in the file (see above), or null.
   GameObject* Find(std::string_view path) const;
 
+  // Engine::Instantiate notes each copy it makes of the template, so that
+  // Resources keeps a template in memory while a copy of it is in play.
+  void NoteCopy(GameObject& copy) const;
+  bool hasCopyInScene() const;
+
  private:
   friend std::unique_ptr<Template> ReadTemplate(Engine&, const nlohmann::json&, std::string);
   Engine& engine_;
   std::string source_;
   std::vector<GameObject*> roots_;
   bool rootsByName_ = false;
+  // Copies that may still be in the scene; destroyed ones read as null and
+  // are dropped when the next copy is noted, so this holds the live ones.
+  mutable std::vector<Ref<GameObject>> copies_;
 };
 
 // Builds a template from a parsed file; throws AssetError naming `source`, the

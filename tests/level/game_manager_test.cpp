@@ -3,6 +3,8 @@
 #include "level/game_manager.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -115,6 +117,43 @@ TEST_F(FindInOrder, ATapBeforeTheRebuiltLevelIsHandedOverFindsNothing) {
 
   game.Tap(gull);  // the handed-over level plays as usual
   EXPECT_EQ(manager().step->text, "STEP 1/3");
+}
+
+// Each object under `object` with where it stands and whether it can be
+// tapped and shows as found.
+void DescribeTree(const GameObject& object, std::vector<std::string>& lines) {
+  const Vec3 at = object.transform().position();
+  std::string line = object.path() + " at " + std::to_string(at.x) + "," + std::to_string(at.y) +
+                     "," + std::to_string(at.z);
+  if (const auto* collider = object.GetComponent<Collider>()) {
+    line += collider->enabled() ? " tappable" : " not tappable";
+  }
+  if (const auto* outline = object.GetComponent<Outline>()) {
+    line += outline->enabled() ? " outlined" : "";
+  }
+  lines.push_back(std::move(line));
+  const Transform& transform = object.transform();
+  for (int i = 0; i < transform.childCount(); ++i) {
+    DescribeTree(transform.GetChild(i).gameObject(), lines);
+  }
+}
+
+// A restart builds the level in play again from memory (the rebuild unloads
+// unused assets first): the same objects, with nothing of the play before.
+TEST_F(FindInOrder, ARestartBuildsTheSameLevelAfresh) {
+  std::vector<std::string> built;
+  DescribeTree(game.Stage(), built);
+  game.Tap(game.ScreenPointOf("Gull"));
+  game.Tap(game.ScreenPointOf("Boat"));
+  manager().LevelRestart();
+  game.Step(2);
+  std::vector<std::string> rebuilt;
+  DescribeTree(game.Stage(), rebuilt);
+  EXPECT_EQ(rebuilt, built);
+  EXPECT_EQ(manager().step->text, "STEP 0/3");
+  game.Tap(game.ScreenPointOf("Gull"));
+  EXPECT_EQ(manager().step->text, "STEP 1/3");
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 
 TEST_F(FindInOrder, ResultPanelFadesOnGameTimeAndOpensOnRealTime) {
