@@ -193,8 +193,8 @@ def build(seed):
                            (d, x + 8 * (1 if n else -1) * -1, 8, z + 6)], flap_during=[(leave, leave + 3)])
         D.peck(L, crow, 0, leave - 0.1, every=2.0, dip=25)
     owl = L.kit_target("Owl", "Bird", (-9, 6, 2), (0, 150, 0), (3.2, 3.2, 3.2), pose="fly",
-                       colors={"feathers": rgba(0.55, 0.4, 0.25), "wings": rgba(0.45, 0.32, 0.2),
-                               "breast": rgba(0.85, 0.75, 0.55), "beak": rgba(0.95, 0.75, 0.2)},
+                       colors={"feathers": rgba(0.85, 0.68, 0.45), "wings": rgba(0.7, 0.52, 0.32),
+                               "breast": rgba(0.98, 0.93, 0.8), "beak": rgba(0.95, 0.75, 0.2)},
                        find=[(20, d)], collider=("box", (0, 0.14, 0), (0.28, 0.28, 0.28)))
     branch_at = (-2.65, 2.92, 3.9)
     D.flight(L, owl, [(0, -9, 6, 2), (17, -9, 6, 2), (19.5, *branch_at), (d, *branch_at)],

@@ -132,14 +132,17 @@ def build(seed):
     L.show(stage1, [(18, 27.8)])
 
     smoke = L.group(None, "Smoke")
-    for k in range(8):
-        x = PAD[0] + (k - 3.5) * 1.3
-        puff = L.o(smoke, "Cloud", "sphere", (x, 0.8, PAD[1] - 1.5), (0.4, 0.4, 0.4), rgba(0.92, 0.92, 0.94))
+    for k in range(10):
+        x = PAD[0] + (k - 4.5) * 1.1
+        z = PAD[1] - 1.0 + (k % 2) * 2.5
+        y = 0.8 + (k % 3) * 0.5
+        puff = L.o(smoke, "Cloud", "sphere", (x, y, z), (0.4, 0.4, 0.4), rgba(0.92, 0.92, 0.94))
         puff.cast_shadows = False
-        L.show(puff, [(9.5, d)])
-        big = 2.2 + 0.3 * (k % 3)
-        L.size(puff, [(9.5, 0.4, 0.4, 0.4), (13, big, big * 0.8, big), (d, big * 1.6, big * 1.1, big * 1.6)])
-        L.move(puff, [(9.5, x, 0.8, PAD[1] - 1.5), (d, x * 1.8, 1.6, PAD[1] - 2.5)])
+        L.show(puff, [(9.5 + 0.15 * k, 25.5)])
+        big = 1.8 + 0.4 * (k % 4)
+        L.size(puff, [(9.5 + 0.15 * k, 0.4, 0.4, 0.4), (13 + 0.2 * k, big, big * 0.85, big),
+                      (21, big * 1.5, big * 1.2, big * 1.5), (25.5, 0.3, 0.3, 0.3)])
+        L.move(puff, [(9.5 + 0.15 * k, x, y, z), (25.5, x * 2.0, y + 1.5 + 0.5 * (k % 3), z + 1.0)])
 
     # ---- the control hut and its countdown lamps
     hut = L.group(None, "ControlHut")
