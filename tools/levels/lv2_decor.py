@@ -103,9 +103,9 @@ def peck(level, bird, start, end, every=1.2, dip=35.0):
     level.turn(head, routines.dedupe_times(keys))
 
 
-def flight(level, bird, path, flap_during=None):
+def flight(level, bird, path, flap_during=None, perched=None):
     """A Bird placement moved along `path` [(t, x, y, z), ...], turned its way, its wings
-    beating while `flap_during` [(start, end), ...]."""
+    beating while `flap_during` [(start, end), ...] and folded while `perched`."""
     level.move(bird, path)
     yaw = bird.rot[1]
     turns = [(path[0][0], 0, yaw, 0)]
@@ -121,16 +121,25 @@ def flight(level, bird, path, flap_during=None):
     turns.append((path[-1][0], 0, yaw, 0))
     level.turn(bird, routines.dedupe_times(turns))
     if flap_during:
-        flap(level, bird, flap_during)
+        flap(level, bird, flap_during, perched=perched)
 
 
-def flap(level, bird, spans, beat=0.25, swing=40.0):
-    """Wing beats about z for a kit with WingL and WingR during each of `spans`."""
+FOLDED = (70.0, 0.0, 0.0)     # a Bird's wings as it perches
+
+
+def flap(level, bird, spans, beat=0.25, swing=40.0, perched=None):
+    """Wing beats about z for a kit with WingL and WingR during each of `spans`; the
+    wings fold against the body while `perched` [(start, end), ...]."""
     for wing, sign in (("WingL", 1), ("WingR", -1)):
         node = part_named(bird, wing)
         rest = node.rot
+        events = [(a, b, "flap") for a, b in spans] + [(a, b, "fold") for a, b in perched or ()]
         keys = [(0, *rest)]
-        for start, end in spans:
+        for start, end, kind in sorted(events):
+            if kind == "fold":
+                keys += [(start, *rest), (start + 0.3, *FOLDED)]
+                keys += [(end, *FOLDED)] if end >= level.duration else [(end - 0.3, *FOLDED), (end, *rest)]
+                continue
             keys.append((start, *rest))
             t, up = start + beat / 2, True
             while t < end:

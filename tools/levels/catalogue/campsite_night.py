@@ -198,7 +198,7 @@ def build(seed):
                        find=[(20, d)], collider=("box", (0, 0.14, 0), (0.28, 0.28, 0.28)))
     branch_at = (-2.65, 2.92, 3.9)
     D.flight(L, owl, [(0, -9, 6, 2), (17, -9, 6, 2), (19.5, *branch_at), (d, *branch_at)],
-             flap_during=[(17, 19.5)])
+             flap_during=[(17, 19.5)], perched=[(19.5, d)])
     L.show(owl, [(17, d)])
 
     # ---- rabbits: brown ones at dusk, the white one only in the dark; a fox prowls

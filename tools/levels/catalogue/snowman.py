@@ -245,7 +245,7 @@ def build(seed):
                          find=[(13, 18.5)], collider=("box", (0, 0.14, 0), (0.36, 0.36, 0.36)))
     arm_end = (MAN[0] + 1.7, neck + 0.12, MAN[1])
     D.flight(L, robin, [(0, 8.5, 3.5, 0.5), (10, 8.5, 3.5, 0.5), (12.5, *arm_end), (18.4, *arm_end),
-                        (20.4, 8.5, 7.5, 3.0), (d, 8.5, 7.5, 3.0)], flap_during=[(10, 12.5), (18.4, 20.4)])
+                        (20.4, 8.5, 7.5, 3.0), (d, 8.5, 7.5, 3.0)], flap_during=[(10, 12.5), (18.4, 20.4)], perched=[(12.5, 18.4)])
     L.show(robin, [(10, 20.4)])
 
     # ---- snow falls until the sun comes out

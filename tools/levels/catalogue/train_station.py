@@ -145,7 +145,7 @@ def build(seed):
     flyer = L.kit(birds, "Bird", (-8, 4.5, 2.0), (0, 90, 0), (1.3, 1.3, 1.3), colors=grey, pose="fly")
     D.flight(L, flyer, [(0, -8, 4.5, 2.0), (6, 1.0, 1.0, 1.6), (6.6, 1.2, PLATFORM_Y, 1.2),
                         (20, 1.2, PLATFORM_Y, 1.2), (21, 2.5, 2.5, 1.0), (26, 9, 5, 0)],
-             flap_during=[(0, 6.6), (20, 26)])
+             flap_during=[(0, 6.6), (20, 26)], perched=[(6.6, 20)])
     dove = L.kit_target("Dove", "Bird", (-9, 5.5, -1.0), (0, 90, 0), (2.1, 2.1, 2.1), pose="fly",
                         colors={"feathers": rgba(0.97, 0.97, 0.97), "wings": rgba(0.9, 0.9, 0.92),
                                 "breast": rgba(1, 1, 1), "beak": rgba(1, 0.55, 0.3)},
@@ -153,7 +153,7 @@ def build(seed):
     dove.collider = ("box", (0, 0.15, 0), (0.38, 0.38, 0.38))
     perch = (2.0, PLATFORM_Y + 3.6, -0.95)
     D.flight(L, dove, [(0, -9, 5.5, -1.0), (4, perch[0], perch[1], perch[2]), (12.6, *perch),
-                       (14.4, 9, 6.5, 2.0), (d, 9, 6.5, 2.0)], flap_during=[(0, 4), (12.6, 14.4)])
+                       (14.4, 9, 6.5, 2.0), (d, 9, 6.5, 2.0)], flap_during=[(0, 4), (12.6, 14.4)], perched=[(4, 12.6)])
     L.show(dove, [(0.5, 14.4)])
 
     # ---- people: a waiting crowd, those who step off the train, those who board
