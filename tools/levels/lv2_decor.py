@@ -51,7 +51,7 @@ def suitcase(level, parent, name, pos, colour, yaw=0.0, size=1.0, strap=(0.25, 0
     at = (pos[0], y, pos[2])
     if target:
         case = level.target(name, "roundedBox", at, (w, h, d), colour, (0, yaw, 0), find=find,
-                            collider=("box", (0, 0.08, 0), (1.15, 1.35, 1.5)))
+                            collider=("box", (0, 0.1, 0), (0.95 / w, 0.95 / h, 0.9 / d)))
     else:
         case = level.o(parent, name, "roundedBox", at, (w, h, d), colour, (0, yaw, 0))
     level.part(case, "Handle", "torus", (0, h / 2 + 0.04 * size, 0), (0.2 * size, 0.1 * size, 0.06 * size),
