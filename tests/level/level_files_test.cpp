@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
+#include "platform/kit_expansion.h"
 #include "platform/resources.h"
 #include "support/engine_test.h"
 
@@ -31,7 +32,9 @@ TEST_F(LevelFiles, MakeTheObjectsTheirFilesHold) {
   for (const auto& entry : std::filesystem::directory_iterator(AssetsPath() / "Level")) {
     if (entry.path().extension() != ".json") continue;
     const std::string asset = "Level/" + entry.path().stem().string();
-    const nlohmann::json document = shipped.ReadJson(asset);
+    // Kit placements stand for their parts: the file as the game reads it.
+    const nlohmann::json document =
+        WithKitsExpanded(shipped.ReadJson(asset), shipped, entry.path().string());
     const std::size_t before = engine->objectCount();
     {
       const auto direct = ReadTemplate(*engine, document, entry.path().string());

@@ -174,19 +174,43 @@ TEST_F(KitPlacements, SetAtMost256Parts) {
 // Files without placements are read exactly as before: the expansion gives
 // back the same document, so the reader makes the same objects (the levels'
 // object counts are compared in tests/level/level_files_test.cpp).
-TEST_F(KitPlacements, ShippedFilesWithoutPlacementsAreLeftAsTheyAre) {
+// Whether any object of the document places a kit (or, with `key`, carries it).
+bool AnyObjectHas(const nlohmann::json& value, const char* key) {
+  if (value.is_object()) {
+    if (value.contains(key)) return true;
+    for (const auto& [name, member] : value.items()) {
+      if (AnyObjectHas(member, key)) return true;
+    }
+  } else if (value.is_array()) {
+    for (const auto& item : value) {
+      if (AnyObjectHas(item, key)) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(KitPlacements, ShippedFilesExpandFullyAndFilesWithoutPlacementsStayAsTheyAre) {
   Resources shipped(*engine, AssetsPath());
   std::size_t files = 0;
+  std::size_t without = 0;
   for (const char* folderName : {"Level", "Scenes"}) {
     for (const auto& entry : std::filesystem::directory_iterator(AssetsPath() / folderName)) {
       if (entry.path().extension() != ".json") continue;
       const std::string asset = std::string(folderName) + "/" + entry.path().stem().string();
       const nlohmann::json document = shipped.ReadJson(asset);
-      EXPECT_EQ(WithKitsExpanded(document, shipped, entry.path().string()), document) << asset;
+      const nlohmann::json expanded = WithKitsExpanded(document, shipped, entry.path().string());
+      for (const char* key : {"kit", "colors", "pose", "parts"}) {
+        EXPECT_FALSE(AnyObjectHas(expanded, key)) << asset << " keeps \"" << key << "\"";
+      }
+      if (!AnyObjectHas(document, "kit")) {
+        EXPECT_EQ(expanded, document) << asset;
+        ++without;
+      }
       ++files;
     }
   }
   EXPECT_GE(files, 30u);
+  EXPECT_GE(without, 1u);  // the game scene
 }
 
 // ------------------------------------------------------------ damaged placements
