@@ -112,3 +112,14 @@ def pace(points, start, end, pause=0.0):
             t += pause
             stops.append((round(t, 3), *points[i + 1]))
     return stops
+
+
+def snug(node):
+    """Fits a target's box collider round its own mesh and its parts (in its own space)."""
+    from levels.scene_model import parts_box, rounded
+    _kind, centre, size = parts_box(node)
+    lo = [min(c - s / 2, -0.5) for c, s in zip(centre, size)]
+    hi = [max(c + s / 2, 0.5) for c, s in zip(centre, size)]
+    node.collider = ("box", rounded([(a + b) / 2 for a, b in zip(lo, hi)]),
+                     rounded([b - a for a, b in zip(lo, hi)]))
+    return node
