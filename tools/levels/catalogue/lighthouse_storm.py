@@ -22,9 +22,14 @@ def buoy_parts(L, ring, band):
 
 
 def anchor_parts(L, shaft, metal):
-    L.part(shaft, "Stock", "box", (0, 0.3, 0), (0.7, 0.1, 0.1), metal)
-    L.part(shaft, "Ring", "torus", (0, 0.48, 0), (0.22, 0.22, 0.06), metal, (90, 0, 0))
-    L.part(shaft, "Arms", "torus", (0, -0.3, 0), (0.8, 0.8, 0.1), metal, (90, 0, 0))
+    """Stock, ring, arms and flukes round an anchor's shaft (a unit cylinder scaled to its
+    length), sized along with it."""
+    k = shaft.scale[1]
+    L.part(shaft, "Stock", "box", (0, 0.3 * k, 0), (0.7 * k, 0.1, 0.1), metal)
+    L.part(shaft, "Ring", "torus", (0, 0.48 * k, 0), (0.22, 0.22, 0.06), metal, (90, 0, 0))
+    L.part(shaft, "Arms", "box", (0, -0.46 * k, 0), (0.74 * k, 0.1, 0.1), metal)
+    for x, rz in ((-0.36, 30), (0.36, -30)):
+        L.part(shaft, "Fluke", "cone", (x * k, -0.32 * k, 0), (0.16, 0.3 * k, 0.1), metal, (0, 0, rz))
 
 
 def build(seed):
@@ -131,7 +136,7 @@ def build(seed):
     anchors = L.group(None, "Anchors")
     for x, z, c in ((-4.3, -6.2, (0.3, 0.3, 0.34, 1)), (2.2, -11.4, (0.45, 0.3, 0.25, 1)),
                     (5.2, -6.0, (0.6, 0.25, 0.2, 1))):
-        a = L.o(anchors, "Anchor", "cylinder", (x, QUAY_TOP + 0.5, z), (0.1, 1.0, 0.1), c, (40, 0, 0))
+        a = L.o(anchors, "Anchor", "cylinder", (x, QUAY_TOP + 0.45, z), (0.1, 0.85, 0.1), c, (40, 0, 0))
         anchor_parts(L, a, c)
     lamps = L.group(None, "Lamps")
     for x, z, on in ((-3.0, -7.6, 12), (3.0, -9.2, 13), (0.0, -12.4, 14)):
@@ -181,7 +186,7 @@ def build(seed):
     snug(buoy)
     L.o(buoys, "BuoyPost", "cylinder", (1.2, QUAY_TOP + 0.55, -3.35), (0.1, 1.1, 0.1), DARKWOOD)
 
-    anchor = L.target("Anchor", "cylinder", (-1.6, QUAY_TOP + 0.5, -6.4), (0.1, 1.0, 0.1), rgba(0.2, 0.45, 0.3), (40, 0, 0))
+    anchor = L.target("Anchor", "cylinder", (-1.6, QUAY_TOP + 0.45, -6.4), (0.1, 0.85, 0.1), rgba(0.2, 0.45, 0.3), (40, 0, 0))
     anchor_parts(L, anchor, rgba(0.2, 0.45, 0.3))
     snug(anchor)
 
