@@ -182,7 +182,7 @@ def build(seed):
     knights = L.group(None, "Knights")
     for route, coat in ((pace([(-1.2, -12.5), (-1.4, -9.5), (-3.6, -8.4), (-1.2, -12.5)], 0, d, 2.0), (0.9, 0.9, 0.88, 1)),
                         (pace([(6.4, -12.2), (3.6, -10.8), (2.6, -7.4), (6.4, -12.2)], 1, d - 1, 2.0), (0.35, 0.22, 0.12, 1))):
-        walker(L, knights, "Horse", route, colors={"coat": coat}, swing=22)
+        walker(L, knights, "Horse", route, colors={"coat": coat}, pose="stand", swing=16)
     guards = L.group(None, "Guards")
     armour = {"shirt": (0.55, 0.56, 0.6, 1), "trousers": (0.3, 0.3, 0.35, 1), "hair": (0.4, 0.4, 0.42, 1)}
     for a, b, start in (((-4.4, 4.7), (-3.3, 4.7), 0), ((2.0, 4.7), (2.7, 4.7), 3)):
@@ -218,7 +218,7 @@ def build(seed):
     L.kit_target("StripedBarrel", "Barrel", (-1.6, 0, -1.6), scale=(1.3, 1.3, 1.3), colors={"wood": (0.55, 0.36, 0.2, 1),
                                                                       "hoops": (0.85, 0.2, 0.2, 1)})
 
-    cat = L.kit_target("GingerCat", "Cat", (-6.0, 0, 1.25), scale=(2.1, 2.1, 2.1),
+    cat = L.kit_target("GreyCat", "Cat", (-6.0, 0, 1.25), scale=(2.1, 2.1, 2.1),
                        colors={"fur": (0.35, 0.33, 0.35, 1)}, find=[(0, 19)])
     L.show(cat, [(0, 23)])
     walk(L, cat, [(0, -6.0, 1.25), (6, -3.8, 1.25), (9, -3.8, 1.25), (13, -1.5, 1.25), (19.5, -1.5, 1.25),
