@@ -28,9 +28,10 @@ def day_light(level, table, sun=None, sun_keys=None):
     level.light("lightIntensity", [(t, i) for t, _s, _l, _a, i in table])
 
 
-def walker(level, group, kit, route, colors=None, pose="walk", scale=1.0, y=0.0, name=None,
-           swing=28.0, parts=None):
-    """A kit placed where its route starts and walked along it."""
+def walker(level, group, kit, route, colors=None, pose=None, scale=1.0, y=0.0, name=None,
+           swing=24.0, parts=None):
+    """A kit placed where its route starts and walked along it, its limbs swinging evenly
+    about their resting pose."""
     s = (scale, scale, scale)
     node = level.kit(group, kit, (route[0][1], y, route[0][2]), scale=s, colors=colors, pose=pose,
                      name=name, parts=parts)
