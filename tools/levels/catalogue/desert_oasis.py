@@ -119,7 +119,7 @@ def build(seed):
     jugs = L.group(None, "Jugs")
     for x, z, glaze in ((-1.2, -9.05, (0.3, 0.45, 0.75, 1)), (1.9, -8.45, (0.9, 0.88, 0.8, 1)),
                         (-4.0, -3.05, (0.35, 0.6, 0.45, 1)), (-3.9, -8.05, (0.75, 0.3, 0.3, 1))):
-        jug = L.o(jugs, "Jug", "sphere", (x, 0.76 + 0.18, z), (0.44, 0.4, 0.44), glaze)
+        jug = L.o(jugs, "Jug", "sphere", (x, 0.76 + 0.18, z), (0.48, 0.44, 0.48), glaze)
         jug_parts(L, jug, glaze)
     cacti = L.group(None, "Cacti")
     for x, z, s, f in ((4.8, -4.0, 1.0, (0.98, 0.85, 0.3, 1)), (-6.0, -5.4, 1.2, (0.95, 0.95, 0.9, 1)),
@@ -199,7 +199,7 @@ def build(seed):
     flower = cactus_parts(L, cactus, rgba(0.3, 0.58, 0.3), rgba(0.95, 0.35, 0.6))
     snug(cactus)
 
-    jug = L.target("CopperJug", "sphere", (2.9, 0.76 + 0.18, -8.45), (0.44, 0.4, 0.44), rgba(0.8, 0.45, 0.22))
+    jug = L.target("CopperJug", "sphere", (2.9, 0.76 + 0.18, -8.45), (0.48, 0.44, 0.48), rgba(0.8, 0.45, 0.22))
     jug_parts(L, jug, rgba(0.8, 0.45, 0.22))
     snug(jug)
 
