@@ -65,7 +65,7 @@ def butterfly_parts(L, body, wing, spot):
 
 
 def snail_parts(L, body, shell):
-    L.part(body, "Shell", "sphere", (0, 0.28, -0.08), (0.44, 0.44, 0.36), shell)
+    L.part(body, "Shell", "sphere", (0, 0.3, -0.08), (0.5, 0.48, 0.4), shell)
     L.part(body, "Swirl", "torus", (0.2, 0.28, -0.08), (0.26, 0.26, 0.06), rgba(0.45, 0.3, 0.2), (0, 0, 90))
     for x in (-0.06, 0.06):
         L.part(body, "Horn", "cylinder", (x, 0.2, 0.32), (0.03, 0.22, 0.03), body.color, (-25, 0, 0))
@@ -188,9 +188,9 @@ def build(seed):
         sn = L.o(bugs, "Snail", "sphere", (x, 0.08, z), (0.24, 0.16, 0.7), rgba(0.75, 0.7, 0.55))
         snail_parts(L, sn, shell)
     for x, z, c in ((5.2, -1.6, (0.85, 0.75, 0.3, 1)), (-6.2, -7.6, (0.55, 0.45, 0.3, 1))):
-        cp = L.o(bugs, "Caterpillar", "sphere", (x, 0.22, z), (0.44, 0.44, 0.44), c, (0, 90, 0))
+        cp = L.o(bugs, "Caterpillar", "sphere", (x, 0.22, z), (0.48, 0.48, 0.48), c, (0, 90, 0))
         for k in range(1, 4):
-            L.part(cp, "Segment", "sphere", (0, 0, -0.36 * k), (0.42, 0.42, 0.42), c)
+            L.part(cp, "Segment", "sphere", (0, 0, -0.38 * k), (0.46, 0.46, 0.46), c)
         L.part(cp, "Face", "sphere", (0, 0.04, 0.2), (0.34, 0.34, 0.12), rgba(0.2, 0.3, 0.1))
     flutter = L.group(None, "Butterflies")
     for k, (wing, spot) in enumerate((((0.95, 0.55, 0.15, 1), BLACK), ((0.95, 0.95, 0.95, 1), (0.9, 0.3, 0.3, 1)))):
@@ -252,10 +252,10 @@ def build(seed):
     fly(L, fl, [(6, -4.0, 2.4, -3.0), (9, -1.5, 2.8, -5.0), (12, 1.5, 2.5, -3.5), (15, 4.0, 2.9, -5.5),
                 (18, 5.5, 3.4, -2.0)], beat=0.3, swing=40)
 
-    cat = L.target("Caterpillar", "sphere", (-5.0, 0.22, -1.5), (0.44, 0.44, 0.44), rgba(0.5, 0.8, 0.2),
+    cat = L.target("Caterpillar", "sphere", (-5.0, 0.22, -1.5), (0.48, 0.48, 0.48), rgba(0.5, 0.8, 0.2),
                    find=[(0, 22)])
     for k in range(1, 4):
-        L.part(cat, "Segment", "sphere", (0, 0, -0.36 * k), (0.42, 0.42, 0.42), rgba(0.45, 0.75, 0.2))
+        L.part(cat, "Segment", "sphere", (0, 0, -0.38 * k), (0.46, 0.46, 0.46), rgba(0.45, 0.75, 0.2))
     L.part(cat, "Face", "sphere", (0, 0.04, 0.2), (0.34, 0.34, 0.12), rgba(0.2, 0.3, 0.1))
     snug(cat)
     walk(L, cat, [(0, -5.0, -1.5), (d, -1.3, -1.5)], limbs=False)
