@@ -96,3 +96,27 @@ def loop_keys(points, start, end, y, laps=1.0):
     """Position keys round the closed path `points` [(x, z), ...] at an even pace."""
     stops = routines.loop_route(points, start, end, laps)
     return [(t, x, y, z) for t, x, z in stops]
+
+
+def hop(L, fig, route, height=0.25, stride=0.6):
+    """Like a walk, but the placement bounces along the ground in small hops (rabbits,
+    sparrows): the route's moving legs are cut into hops of `stride` metres."""
+    routines.walk(L, fig, route, limbs=False)
+    y = fig.pos[1]
+    keys = [(route[0][0], route[0][1], y, route[0][2])]
+    for (t0, x0, z0), (t1, x1, z1) in zip(route, route[1:]):
+        dist = math.hypot(x1 - x0, z1 - z0)
+        n = int(dist / stride)
+        if n < 1:
+            keys.append((t1, x1, y, z1))
+            continue
+        for i in range(n):
+            f0, f1 = (i + 0.5) / n, (i + 1) / n
+            keys.append((t0 + (t1 - t0) * f0, x0 + (x1 - x0) * f0, y + height, z0 + (z1 - z0) * f0))
+            keys.append((t0 + (t1 - t0) * f1, x0 + (x1 - x0) * f1, y, z0 + (z1 - z0) * f1))
+    keys = routines.dedupe_times(keys)
+    for i, (node, prop, _data) in enumerate(L.tracks):
+        if node is fig and prop == "position":
+            L.tracks[i] = (node, prop, [tuple(round(v, 3) + 0.0 for v in k) for k in keys])
+    L._still = None
+    return keys
