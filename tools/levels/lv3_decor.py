@@ -120,3 +120,34 @@ def hop(L, fig, route, height=0.25, stride=0.6):
             L.tracks[i] = (node, prop, [tuple(round(v, 3) + 0.0 for v in k) for k in keys])
     L._still = None
     return keys
+
+
+def thing(L, parent, name, mesh, pos, scale, color, target=False, find=None, collider=None, rot=(0, 0, 0)):
+    """The main mesh of a prop built from parts: a decor object in `parent`, or a target
+    (in the finding order, with `collider` in its own space) when `target` is set. Built
+    by one function, a target and its look-alikes share their meshes."""
+    if target:
+        return L.target(name, mesh, pos, scale, color, rot, find=find, collider=collider)
+    return L.o(parent, name, mesh, pos, scale, color, rot)
+
+
+def unit_frame(L, node, name):
+    """A group inside `node` that undoes its scale, so parts inside it take metres."""
+    return L.group(node, name, scale=tuple(1 / s for s in node.scale))
+
+
+def carried_keys(route, y, ahead=0.45):
+    """Position keys of something held out in front of a walker on `route` [(t, x, z), ...]:
+    `ahead` metres along the way the walker goes next (or last went), at height `y`."""
+    def way(a, b):
+        n = math.hypot(b[1] - a[1], b[2] - a[2])
+        return ((b[1] - a[1]) / n, (b[2] - a[2]) / n) if n > 1e-6 else None
+
+    keys = []
+    facing = (0.0, 1.0)
+    for i, (t, x, z) in enumerate(route):
+        nxt = way(route[i], route[i + 1]) if i + 1 < len(route) else None
+        prev = way(route[i - 1], route[i]) if i > 0 else None
+        facing = nxt or prev or facing
+        keys.append((t, x + facing[0] * ahead, y, z + facing[1] * ahead))
+    return routines.dedupe_times(keys)
