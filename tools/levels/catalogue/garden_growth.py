@@ -24,14 +24,14 @@ def gnome(L, parent, name, pos, coat, target=False, find=None):
     at = (pos[0], 0.325, pos[2])
     if target:
         g = L.target(name, "cylinder", at, scale, coat, find=find,
-                     collider=("box", (0, 0.6, 0), (1.0, 2.6, 1.0)))
+                     collider=("box", (0, 0.7, 0), (1.0, 2.8, 1.0)))
     else:
         g = L.o(parent, name, "cylinder", at, scale, coat)
     L.part(g, "Belt", "cylinder", (0, 0.05, 0), (0.92, 0.1, 0.92), rgba(0.2, 0.15, 0.1))
-    L.part(g, "Face", "sphere", (0, 0.5, 0), (0.48, 0.45, 0.48), rgba(0.98, 0.8, 0.68))
-    L.part(g, "Beard", "sphere", (0, 0.38, -0.2), (0.42, 0.4, 0.22), rgba(0.97, 0.97, 0.97))
-    L.part(g, "Nose", "sphere", (0, 0.52, -0.25), (0.12, 0.12, 0.12), rgba(0.95, 0.6, 0.55))
-    L.part(g, "Hat", "cone", (0, 0.95, 0), (0.55, 0.65, 0.55), rgba(0.88, 0.15, 0.15))
+    L.part(g, "Face", "sphere", (0, 0.6, -0.05), (0.46, 0.44, 0.46), rgba(0.98, 0.8, 0.68))
+    L.part(g, "Beard", "sphere", (0, 0.42, -0.3), (0.44, 0.42, 0.2), rgba(0.97, 0.97, 0.97))
+    L.part(g, "Nose", "sphere", (0, 0.62, -0.28), (0.13, 0.12, 0.1), rgba(0.95, 0.6, 0.55))
+    L.part(g, "Hat", "cone", (0, 1.08, -0.05), (0.55, 0.7, 0.55), rgba(0.88, 0.15, 0.15))
     for x in (-0.2, 0.2):
         L.part(g, "Boot", "box", (x, -0.3, -0.1), (0.22, 0.1, 0.35), rgba(0.25, 0.18, 0.1))
     return g
