@@ -117,7 +117,12 @@ def loop_route(points, start, end, laps=1.0, pause=0.0):
     i = 0
     while walked < total - 1e-6:
         leg = legs[i % len(legs)]
-        b = path[i % len(legs) + 1]
+        a, b = path[i % len(legs)], path[i % len(legs) + 1]
+        if walked + leg > total + 1e-6:
+            # A part lap ends part of the way along this leg, at `end`.
+            f = (total - walked) / leg
+            leg = total - walked
+            b = (round(a[0] + (b[0] - a[0]) * f, 3), round(a[1] + (b[1] - a[1]) * f, 3))
         t += moving * leg / total
         walked += leg
         stops.append((round(t, 3), *b))
