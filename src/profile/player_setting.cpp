@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "ads/ads_service.h"
 #include "control/player_controller.h"
 #include "frame/application_background_observer.h"
+#include "locale/language.h"
+#include "locale/localizer.h"
 #include "platform/audio_listener.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -172,16 +175,26 @@ void PlayerSetting::Awake() {
   std::optional<bool> storedRandom;
   std::optional<bool> storedAccept;
   std::optional<std::uint8_t> storedGuide;
+  std::optional<std::uint8_t> storedLanguage;
+  std::optional<bool> storedMute;
   const FileState plainState = LoadFile(kPlainFile, [&](SaveStore& store) {
     std::optional<bool> random;
     std::optional<bool> accept;
     std::optional<std::uint8_t> guide;
+    std::optional<std::uint8_t> language;
+    std::optional<bool> mute;
     if (store.Contains("random", kPlainFile)) random = store.Read<bool>("random", kPlainFile);
     if (store.Contains("accept", kPlainFile)) accept = store.Read<bool>("accept", kPlainFile);
     if (store.Contains("guide", kPlainFile)) guide = store.Read<std::uint8_t>("guide", kPlainFile);
+    if (store.Contains("language", kPlainFile)) {
+      language = store.Read<std::uint8_t>("language", kPlainFile);
+    }
+    if (store.Contains("Mute", kPlainFile)) mute = store.Read<bool>("Mute", kPlainFile);
     storedRandom = random;
     storedAccept = accept;
     storedGuide = guide;
+    storedLanguage = language;
+    storedMute = mute;
   });
   const bool plainWritable = plainState == FileState::kUsable;
   if (storedRandom) {
@@ -195,6 +208,13 @@ void PlayerSetting::Awake() {
   } else {
     isAccept = false;
     if (plainWritable) Save("accept", false, kPlainFile, nullptr);
+  }
+  // The player's own choices of language and sound come back with the
+  // profile; a first run reads the system's language. Neither is written here.
+  TakeLanguage(storedLanguage);
+  if (storedMute) {
+    isMute = *storedMute;
+    AudioListener::Of(engine()).ApplyMute(isMute);
   }
   if (isAccept) {
     engine().Destroy(*terms);
@@ -255,8 +275,22 @@ void PlayerSetting::SavePlayerLv(std::int32_t delta) {
   Save("lv", playerLv, kPlainFile, nullptr);
 }
 
+void PlayerSetting::TakeLanguage(std::optional<std::uint8_t> stored) {
+  std::optional<Language> language = stored ? LanguageFromNumber(*stored) : std::nullopt;
+  if (stored && !language) {
+    engine().log().Warning("the profile's language " + std::to_string(*stored) +
+                           " is none the game has; the system's language is used");
+  }
+  if (!language) language = LanguageFromTag(engine().application().systemLanguage());
+  languageNum = static_cast<std::uint8_t>(*language);
+  if (Localizer* localizer = FindLocalizer(engine())) localizer->SetLanguage(*language);
+}
+
 void PlayerSetting::SaveLanguage(std::int32_t languageId) {
   languageNum = static_cast<std::uint8_t>(languageId);
+  if (Localizer* localizer = FindLocalizer(engine())) {
+    localizer->SetLanguage(LanguageFromNumber(languageNum).value_or(Language::kEnglish));
+  }
   Save("language", languageNum, kPlainFile, nullptr);
 }
 
@@ -362,6 +396,14 @@ void SettingsManager::TakeSettingsLinks() {
   const auto settings = engine().resources().Load<GameSettings>(GameSettings::kPath);
   if (privacyLink.empty()) privacyLink = settings->privacyLink;
   if (termsLink.empty()) termsLink = settings->termsLink;
+}
+
+void SettingsManager::SwitchLanguage() {
+  PlayerSetting* setting = engine().FindObjectOfType<PlayerSetting>();
+  if (setting == nullptr) return;
+  const Language now = LanguageFromNumber(setting->languageNum).value_or(Language::kEnglish);
+  const Language next = now == Language::kEnglish ? Language::kChinese : Language::kEnglish;
+  setting->SaveLanguage(static_cast<std::int32_t>(next));
 }
 
 void SettingsManager::OnPrivacy() {

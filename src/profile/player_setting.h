@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/component.h"
@@ -99,6 +100,9 @@ class PlayerSetting final : public Component {
   }
 
  private:
+  // The stored language when it is one the game has, else the system's: into
+  // languageNum and the interface.
+  void TakeLanguage(std::optional<std::uint8_t> stored);
   void CloseGuide();
   void EnableGuideButton();
   void RestoreControl();
@@ -136,12 +140,15 @@ class SettingsManager final : public Component {
   void Awake() override;
   void OnPrivacy();
   void OnServices();
+  // The language button: the other language, saved with the profile.
+  void SwitchLanguage();
 
   static void Reflect(TypeBuilder<SettingsManager>& type) {
     type.Field("privacyLink", &SettingsManager::privacyLink)
         .Field("termsLink", &SettingsManager::termsLink)
         .Operation("OnPrivacy", &SettingsManager::OnPrivacy)
-        .Operation("OnServices", &SettingsManager::OnServices);
+        .Operation("OnServices", &SettingsManager::OnServices)
+        .Operation("SwitchLanguage", &SettingsManager::SwitchLanguage);
   }
 
  private:
