@@ -139,8 +139,15 @@ void GameManager::CompleteLevel() {
     starsShown = 1;
   }
   PlayerSetting& profile = Sibling<PlayerSetting>(*this);
-  const auto completedLevel = profile.levelNum;
-  profile.SaveLevel();
+  const auto completedLevel = profile.replayLevel.value_or(profile.levelNum);
+  profile.SaveRecord(completedLevel, t);
+  // A level played again from the levels screen leaves the progression as it
+  // was: Next goes on with the level the player had reached.
+  if (profile.replayLevel) {
+    profile.replayLevel.reset();
+  } else {
+    profile.SaveLevel();
+  }
   ShowResult(true);
   Trace::Of(engine()).Emit(
       "level completed",
@@ -190,7 +197,24 @@ void GameManager::RebuildLevel() {
 void GameManager::LevelSkip() {
   AM->PlaySE01(0);
   skip->SetActive(false);
-  Sibling<PlayerSetting>(*this).SaveLevel();
+  PlayerSetting& profile = Sibling<PlayerSetting>(*this);
+  if (profile.replayLevel) {
+    profile.replayLevel.reset();  // back to the level reached, which stays as it was
+  } else {
+    profile.SaveLevel();
+  }
+  RebuildLevel();
+}
+
+void GameManager::Replay(std::uint16_t level) {
+  PlayerSetting& profile = Sibling<PlayerSetting>(*this);
+  if (!profile.HasReached(level)) return;
+  if (level == profile.levelNum) {
+    profile.replayLevel.reset();
+  } else {
+    profile.replayLevel = level;
+  }
+  AM->PlaySE01(4);
   RebuildLevel();
 }
 

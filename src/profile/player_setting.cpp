@@ -261,6 +261,55 @@ void PlayerSetting::SaveLevel() {
   Save("level", levelNum, kSecretFile, &pass);
 }
 
+// ---------------------------------------------------------------- records
+
+void PlayerSetting::LoadRecord(std::uint16_t level) {
+  LevelRecord record;
+  // A damaged "records" goes aside like the other files; an unreadable one is
+  // held, and the levels screen shows no records rather than wrong ones.
+  LoadFile(kRecordsFile, [&](SaveStore& store) {
+    LevelRecord read;
+    const std::string timeKey = RecordTimeKey(level);
+    const std::string starsKey = RecordStarsKey(level);
+    if (store.Contains(timeKey, kRecordsFile)) {
+      read.bestSeconds = store.Read<std::int32_t>(timeKey, kRecordsFile);
+    }
+    if (store.Contains(starsKey, kRecordsFile)) {
+      read.stars = store.Read<std::uint8_t>(starsKey, kRecordsFile);
+    }
+    record = read;
+  });
+  // Values no completion writes are not believed.
+  if (record.bestSeconds && *record.bestSeconds < 0) record.bestSeconds.reset();
+  if (record.stars > 3) record.stars = 3;
+  if (!record.bestSeconds) record.stars = 0;
+  records_[level] = record;
+}
+
+const LevelRecord& PlayerSetting::RecordOf(std::uint16_t level) {
+  if (!records_.contains(level)) LoadRecord(level);
+  return records_[level];
+}
+
+void PlayerSetting::SaveRecord(std::uint16_t level, float seconds) {
+  RecordOf(level);
+  LevelRecord& record = records_[level];
+  const auto whole = static_cast<std::int32_t>(std::clamp(seconds, 0.0f, 2.0e9f) + 0.5f);
+  const std::uint8_t stars = StarsFor(seconds);
+  if (!record.bestSeconds || whole < *record.bestSeconds) {
+    record.bestSeconds = whole;
+    Save(RecordTimeKey(level).c_str(), whole, kRecordsFile, nullptr);
+  }
+  if (stars > record.stars) {
+    record.stars = stars;
+    Save(RecordStarsKey(level).c_str(), stars, kRecordsFile, nullptr);
+  }
+}
+
+bool PlayerSetting::HasReached(std::uint16_t level) const {
+  return isRandom || level <= levelNum;
+}
+
 void PlayerSetting::SaveCoin(std::int32_t amount) {
   if (coin > kCoinCap) return;
   // Past the 32-bit range the count stops at its end instead of wrapping.
