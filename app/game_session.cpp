@@ -18,6 +18,7 @@
 #include "level/level_components.h"
 #include "level/level_data.h"
 #include "level/level_manager.h"
+#include "locale/locale_components.h"
 #include "platform/audio/audio_source.h"
 #if !defined(__EMSCRIPTEN__)
 #include "platform/linux/network_interfaces.h"
@@ -51,6 +52,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<AudioManager>();
   registry.Register<AudioSource>();
   RegisterPoolComponents(registry);
+  RegisterLocaleComponents(registry);
   registry.Register<KeyboardShortcuts>();
   registry.Register<MuteLabel>();
 }

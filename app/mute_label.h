@@ -2,8 +2,10 @@
 // whatever changed it (the button, the M key, the saved profile at start).
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "locale/localized_text.h"
 #include "platform/component.h"
 #include "platform/component_type.h"
 #include "platform/ref.h"
@@ -23,7 +25,12 @@ class MuteLabel final : public Component {
 
   void LateUpdate() override {
     if (!setting || !label) return;
-    label->text = setting->isMute ? soundOffText : soundOnText;
+    const bool mute = setting->isMute;
+    // The label's LocalizedText follows a language switch by itself.
+    if (shown_ == mute) return;
+    shown_ = mute;
+    ShowText(*label, mute ? "settings.sound_off" : "settings.sound_on", {},
+             mute ? soundOffText : soundOnText);
   }
 
   static void Reflect(TypeBuilder<MuteLabel>& type) {
@@ -32,6 +39,9 @@ class MuteLabel final : public Component {
         .Field("soundOnText", &MuteLabel::soundOnText)
         .Field("soundOffText", &MuteLabel::soundOffText);
   }
+
+ private:
+  std::optional<bool> shown_;  // the state the label says
 };
 
 }  // namespace ts

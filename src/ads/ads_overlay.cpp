@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/ads_service.h"
+#include "locale/localized_text.h"
 #include "platform/engine.h"
 #include "platform/ui/event_system.h"
 
@@ -60,10 +61,20 @@ void AdsOverlay::Refresh() {
   const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
   if (interstitial && interstitial->activeSelf()) {
     if (interstitialClose) interstitialClose->interactable = left <= 0.0f;
-    if (interstitialLabel) interstitialLabel->text = left > 0.0f ? "CLOSE IN " + seconds : "CLOSE";
+    if (interstitialLabel) {
+      if (left > 0.0f) {
+        ShowText(*interstitialLabel, "ads.close_in", {seconds}, "CLOSE IN " + seconds);
+      } else {
+        ShowText(*interstitialLabel, "close", {}, "CLOSE");
+      }
+    }
   }
   if (rewarded && rewarded->activeSelf() && rewardedLabel) {
-    rewardedLabel->text = left > 0.0f ? "REWARD IN " + seconds : "REWARD EARNED";
+    if (left > 0.0f) {
+      ShowText(*rewardedLabel, "ads.reward_in", {seconds}, "REWARD IN " + seconds);
+    } else {
+      ShowText(*rewardedLabel, "ads.reward_earned", {}, "REWARD EARNED");
+    }
   }
 }
 

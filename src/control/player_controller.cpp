@@ -5,6 +5,7 @@
 #include "control/view_extent.h"
 #include "frame/ordered_update.h"
 #include "level/game_manager.h"
+#include "locale/localized_text.h"
 #include "platform/engine.h"
 #include "platform/outline.h"
 #include "platform/ui/event_system.h"
@@ -41,7 +42,7 @@ void PlayerController::Tick() {
 
   if (isSliding) {
     if (s != 0.0f) return;
-    msgTime->text = "现在";
+    ShowText(*msgTime, "time.now", {}, "现在");
     if (tweens.IsActive(msgTween)) tweens.Kill(msgTween);
     msgTween = tweens.ScaleTo(popup, Vec3(1, 1, 0), kShowSeconds).SetEase(Ease::kOutBack).handle();
     return;
@@ -129,7 +130,11 @@ void PlayerController::OnChangeValue() {
   if (changeTime < kChangeInterval) return;
   changeTime = 0.0f;
   const float v = slider->value();
-  msgTime->text = v > lastValue ? "未来" : "过去";
+  if (v > lastValue) {
+    ShowText(*msgTime, "time.future", {}, "未来");
+  } else {
+    ShowText(*msgTime, "time.past", {}, "过去");
+  }
   lastValue = slider->value();
 }
 

@@ -52,6 +52,8 @@ std::uint16_t BuildLevel::LevelToBuild(PlayerSetting& profile) {
   if (count == 0) throw std::out_of_range("the level catalogue has no levels");
   // Indices are 16-bit: entries past that could never be named.
   const auto last = static_cast<std::uint16_t>(std::min<std::size_t>(count, 65536) - 1);
+  if (profile.replayLevel && *profile.replayLevel <= last) return *profile.replayLevel;
+  profile.replayLevel.reset();
   if (profile.levelNum <= last) return profile.levelNum;
   // In order: played as the last level. The number stays as stored, so the
   // next SaveLevel treats it as the end of the ordered levels and switches to

@@ -13,6 +13,7 @@
 #include "level/level_fault.h"
 #include "level/level_manager.h"
 #include "level/marker_manager.h"
+#include "locale/localized_text.h"
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/outline.h"
@@ -79,7 +80,7 @@ void GameManager::SetGame(LevelManager& level) {
   // A level that cannot be won is set up with nothing to find: the camera,
   // the light and input still work, so restart and skip take the player on.
   stepCount = fault ? 0 : static_cast<std::uint8_t>(level.samples.size());
-  step->text = "STEP 0/" + std::to_string(stepCount);
+  ShowText(*step, "step", {"0", std::to_string(stepCount)}, "STEP 0/" + std::to_string(stepCount));
   sample->sprite = stepIndex < stepCount ? level.samples[stepIndex] : ImageRef{};
   level.SetLevel(Sibling<PlayerController>(*this));
   if (fault) {
@@ -98,7 +99,8 @@ void GameManager::CheckRemain(GameObject& target, Vec3 position) {
   LevelManager& level = *currentLevel;
   if (level.findObjs[stepIndex] != &target) return;  // not the target now sought
   stepIndex = static_cast<std::uint8_t>(stepIndex + 1);
-  step->text = "STEP " + std::to_string(stepIndex) + "/" + std::to_string(stepCount);
+  ShowText(*step, "step", {std::to_string(stepIndex), std::to_string(stepCount)},
+           "STEP " + std::to_string(stepIndex) + "/" + std::to_string(stepCount));
   Trace::Of(engine()).Emit("target found", {{"level", Sibling<PlayerSetting>(*this).levelNum},
                                             {"step", stepIndex},
                                             {"object", target.path()}});
@@ -137,8 +139,15 @@ void GameManager::CompleteLevel() {
     starsShown = 1;
   }
   PlayerSetting& profile = Sibling<PlayerSetting>(*this);
-  const auto completedLevel = profile.levelNum;
-  profile.SaveLevel();
+  const auto completedLevel = profile.replayLevel.value_or(profile.levelNum);
+  profile.SaveRecord(completedLevel, t);
+  // A level played again from the levels screen leaves the progression as it
+  // was: Next goes on with the level the player had reached.
+  if (profile.replayLevel) {
+    profile.replayLevel.reset();
+  } else {
+    profile.SaveLevel();
+  }
   ShowResult(true);
   Trace::Of(engine()).Emit(
       "level completed",
@@ -188,7 +197,24 @@ void GameManager::RebuildLevel() {
 void GameManager::LevelSkip() {
   AM->PlaySE01(0);
   skip->SetActive(false);
-  Sibling<PlayerSetting>(*this).SaveLevel();
+  PlayerSetting& profile = Sibling<PlayerSetting>(*this);
+  if (profile.replayLevel) {
+    profile.replayLevel.reset();  // back to the level reached, which stays as it was
+  } else {
+    profile.SaveLevel();
+  }
+  RebuildLevel();
+}
+
+void GameManager::Replay(std::uint16_t level) {
+  PlayerSetting& profile = Sibling<PlayerSetting>(*this);
+  if (!profile.HasReached(level)) return;
+  if (level == profile.levelNum) {
+    profile.replayLevel.reset();
+  } else {
+    profile.replayLevel = level;
+  }
+  AM->PlaySE01(4);
   RebuildLevel();
 }
 

@@ -51,6 +51,9 @@ class GameManager final : public Component {
   void FxCorrect(Vec3 position);
   void LevelSkip();
   void LevelRestart();
+  // Plays a level the player has reached (levels screen): one completed
+  // before is played again without moving the progression on.
+  void Replay(std::uint16_t level);
 
   // The record counts the time in which the player can play the level: after
   // its hand-over, before its completion, while nothing covers it.

@@ -3,6 +3,7 @@
 #include "level/build_level.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "level/levels_screen.h"
 #include "level/marker_manager.h"
 
 namespace ts {
@@ -13,6 +14,7 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
   registry.Register<LevelManager>();
   registry.Register<MarkerManager>();
   registry.Register<MatchNumber>();
+  registry.Register<LevelsScreen>();
 }
 
 }  // namespace ts

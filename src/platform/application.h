@@ -16,6 +16,8 @@ class Application {
 
   const std::filesystem::path& persistentDataPath() const { return persistentDataPath_; }
   NetworkReachability internetReachability() const { return backend_.internetReachability(); }
+  // The language the system's user reads, as the system names it (Backend).
+  std::string systemLanguage() const { return backend_.systemLanguage(); }
 
   // Opens an http or https address with the system's browser. Anything else
   // (other schemes, control characters, spaces) is refused and returns false.

@@ -35,6 +35,10 @@ class Backend {
   virtual NetworkReachability internetReachability() const = 0;
   // Only called with addresses that Application::OpenURL has checked.
   virtual void OpenURL(const std::string& url) = 0;
+  // The system's name for the language its user reads: a POSIX locale
+  // ("zh_CN.UTF-8") or a browser's language tag ("en-GB"); empty when it
+  // does not say.
+  virtual std::string systemLanguage() const { return {}; }
 };
 
 }  // namespace ts

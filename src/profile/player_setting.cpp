@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "ads/ads_service.h"
 #include "control/player_controller.h"
 #include "frame/application_background_observer.h"
+#include "locale/language.h"
+#include "locale/localizer.h"
 #include "platform/audio_listener.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -172,16 +175,26 @@ void PlayerSetting::Awake() {
   std::optional<bool> storedRandom;
   std::optional<bool> storedAccept;
   std::optional<std::uint8_t> storedGuide;
+  std::optional<std::uint8_t> storedLanguage;
+  std::optional<bool> storedMute;
   const FileState plainState = LoadFile(kPlainFile, [&](SaveStore& store) {
     std::optional<bool> random;
     std::optional<bool> accept;
     std::optional<std::uint8_t> guide;
+    std::optional<std::uint8_t> language;
+    std::optional<bool> mute;
     if (store.Contains("random", kPlainFile)) random = store.Read<bool>("random", kPlainFile);
     if (store.Contains("accept", kPlainFile)) accept = store.Read<bool>("accept", kPlainFile);
     if (store.Contains("guide", kPlainFile)) guide = store.Read<std::uint8_t>("guide", kPlainFile);
+    if (store.Contains("language", kPlainFile)) {
+      language = store.Read<std::uint8_t>("language", kPlainFile);
+    }
+    if (store.Contains("Mute", kPlainFile)) mute = store.Read<bool>("Mute", kPlainFile);
     storedRandom = random;
     storedAccept = accept;
     storedGuide = guide;
+    storedLanguage = language;
+    storedMute = mute;
   });
   const bool plainWritable = plainState == FileState::kUsable;
   if (storedRandom) {
@@ -195,6 +208,13 @@ void PlayerSetting::Awake() {
   } else {
     isAccept = false;
     if (plainWritable) Save("accept", false, kPlainFile, nullptr);
+  }
+  // The player's own choices of language and sound come back with the
+  // profile; a first run reads the system's language. Neither is written here.
+  TakeLanguage(storedLanguage);
+  if (storedMute) {
+    isMute = *storedMute;
+    AudioListener::Of(engine()).ApplyMute(isMute);
   }
   if (isAccept) {
     engine().Destroy(*terms);
@@ -241,6 +261,55 @@ void PlayerSetting::SaveLevel() {
   Save("level", levelNum, kSecretFile, &pass);
 }
 
+// ---------------------------------------------------------------- records
+
+void PlayerSetting::LoadRecord(std::uint16_t level) {
+  LevelRecord record;
+  // A damaged "records" goes aside like the other files; an unreadable one is
+  // held, and the levels screen shows no records rather than wrong ones.
+  LoadFile(kRecordsFile, [&](SaveStore& store) {
+    LevelRecord read;
+    const std::string timeKey = RecordTimeKey(level);
+    const std::string starsKey = RecordStarsKey(level);
+    if (store.Contains(timeKey, kRecordsFile)) {
+      read.bestSeconds = store.Read<std::int32_t>(timeKey, kRecordsFile);
+    }
+    if (store.Contains(starsKey, kRecordsFile)) {
+      read.stars = store.Read<std::uint8_t>(starsKey, kRecordsFile);
+    }
+    record = read;
+  });
+  // Values no completion writes are not believed.
+  if (record.bestSeconds && *record.bestSeconds < 0) record.bestSeconds.reset();
+  if (record.stars > 3) record.stars = 3;
+  if (!record.bestSeconds) record.stars = 0;
+  records_[level] = record;
+}
+
+const LevelRecord& PlayerSetting::RecordOf(std::uint16_t level) {
+  if (!records_.contains(level)) LoadRecord(level);
+  return records_[level];
+}
+
+void PlayerSetting::SaveRecord(std::uint16_t level, float seconds) {
+  RecordOf(level);
+  LevelRecord& record = records_[level];
+  const auto whole = static_cast<std::int32_t>(std::clamp(seconds, 0.0f, 2.0e9f) + 0.5f);
+  const std::uint8_t stars = StarsFor(seconds);
+  if (!record.bestSeconds || whole < *record.bestSeconds) {
+    record.bestSeconds = whole;
+    Save(RecordTimeKey(level).c_str(), whole, kRecordsFile, nullptr);
+  }
+  if (stars > record.stars) {
+    record.stars = stars;
+    Save(RecordStarsKey(level).c_str(), stars, kRecordsFile, nullptr);
+  }
+}
+
+bool PlayerSetting::HasReached(std::uint16_t level) const {
+  return isRandom || level <= levelNum;
+}
+
 void PlayerSetting::SaveCoin(std::int32_t amount) {
   if (coin > kCoinCap) return;
   // Past the 32-bit range the count stops at its end instead of wrapping.
@@ -255,8 +324,22 @@ void PlayerSetting::SavePlayerLv(std::int32_t delta) {
   Save("lv", playerLv, kPlainFile, nullptr);
 }
 
+void PlayerSetting::TakeLanguage(std::optional<std::uint8_t> stored) {
+  std::optional<Language> language = stored ? LanguageFromNumber(*stored) : std::nullopt;
+  if (stored && !language) {
+    engine().log().Warning("the profile's language " + std::to_string(*stored) +
+                           " is none the game has; the system's language is used");
+  }
+  if (!language) language = LanguageFromTag(engine().application().systemLanguage());
+  languageNum = static_cast<std::uint8_t>(*language);
+  if (Localizer* localizer = FindLocalizer(engine())) localizer->SetLanguage(*language);
+}
+
 void PlayerSetting::SaveLanguage(std::int32_t languageId) {
   languageNum = static_cast<std::uint8_t>(languageId);
+  if (Localizer* localizer = FindLocalizer(engine())) {
+    localizer->SetLanguage(LanguageFromNumber(languageNum).value_or(Language::kEnglish));
+  }
   Save("language", languageNum, kPlainFile, nullptr);
 }
 
@@ -362,6 +445,14 @@ void SettingsManager::TakeSettingsLinks() {
   const auto settings = engine().resources().Load<GameSettings>(GameSettings::kPath);
   if (privacyLink.empty()) privacyLink = settings->privacyLink;
   if (termsLink.empty()) termsLink = settings->termsLink;
+}
+
+void SettingsManager::SwitchLanguage() {
+  PlayerSetting* setting = engine().FindObjectOfType<PlayerSetting>();
+  if (setting == nullptr) return;
+  const Language now = LanguageFromNumber(setting->languageNum).value_or(Language::kEnglish);
+  const Language next = now == Language::kEnglish ? Language::kChinese : Language::kEnglish;
+  setting->SaveLanguage(static_cast<std::int32_t>(next));
 }
 
 void SettingsManager::OnPrivacy() {

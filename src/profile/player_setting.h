@@ -20,6 +20,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/component.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "profile/game_settings.h"
+#include "profile/level_record.h"
 #include "profile/profile_settings.h"
 #include "profile/save_store.h"
 
@@ -38,6 +41,7 @@ class PlayerSetting final : public Component {
   static constexpr std::string_view kTypeName = "PlayerSetting";
   static constexpr const char* kPlainFile = "non";
   static constexpr const char* kSecretFile = "pass";
+  static constexpr const char* kRecordsFile = "records";
   static constexpr std::uint16_t kLastOrderedLevel = 29;
   static constexpr int kRandomLevelCount = 30;
 
@@ -51,6 +55,9 @@ class PlayerSetting final : public Component {
   bool isRandom = false;
   bool isAccept = false;
   ProfileSettings pass;
+  // A completed level being played again from the levels screen: built in
+  // place of levelNum, and its completion leaves the progression alone.
+  std::optional<std::uint16_t> replayLevel;
 
   // The profile load.
   void Awake() override;
@@ -61,6 +68,14 @@ class PlayerSetting final : public Component {
   void SavePlayerLv(std::int32_t delta);
   void SaveLanguage(std::int32_t languageId);
   void SaveSE();
+
+  // Best records, per catalogue index; read from "records" at the first ask.
+  const LevelRecord& RecordOf(std::uint16_t level);
+  // Keeps a completion when it beats the record: a shorter time, more stars.
+  void SaveRecord(std::uint16_t level, float seconds);
+  // Whether the player has reached the level: completed it, or it is the
+  // one to play next. In random order every level has been reached.
+  bool HasReached(std::uint16_t level) const;
 
   // Tutorial guide.
   void StartGuide();
@@ -99,6 +114,11 @@ class PlayerSetting final : public Component {
   }
 
  private:
+  // The stored language when it is one the game has, else the system's: into
+  // languageNum and the interface.
+  void LoadRecord(std::uint16_t level);
+  std::map<std::uint16_t, LevelRecord> records_;
+  void TakeLanguage(std::optional<std::uint8_t> stored);
   void CloseGuide();
   void EnableGuideButton();
   void RestoreControl();
@@ -136,12 +156,15 @@ class SettingsManager final : public Component {
   void Awake() override;
   void OnPrivacy();
   void OnServices();
+  // The language button: the other language, saved with the profile.
+  void SwitchLanguage();
 
   static void Reflect(TypeBuilder<SettingsManager>& type) {
     type.Field("privacyLink", &SettingsManager::privacyLink)
         .Field("termsLink", &SettingsManager::termsLink)
         .Operation("OnPrivacy", &SettingsManager::OnPrivacy)
-        .Operation("OnServices", &SettingsManager::OnServices);
+        .Operation("OnServices", &SettingsManager::OnServices)
+        .Operation("SwitchLanguage", &SettingsManager::SwitchLanguage);
   }
 
  private:

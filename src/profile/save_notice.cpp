@@ -1,11 +1,15 @@
 #include "profile/save_notice.h"
 
+#include "locale/localized_text.h"
 #include "platform/engine.h"
 
 namespace ts {
 
 void SaveNotice::Show(std::string_view reason) {
-  if (message) message->text = std::string(kLead) + std::string(reason);
+  if (message) {
+    ShowText(*message, "save.failed", {std::string(reason)},
+             std::string(kLead) + std::string(reason));
+  }
   if (panel) panel->SetActive(true);
 }
 

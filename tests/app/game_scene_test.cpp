@@ -294,7 +294,11 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
 
   Press("Canvas/Console/Menu");
   ASSERT_TRUE(ObjectAt(engine, "Canvas/Settings").activeInHierarchy());
-  ExpectNoOverlaps("settings", 6);
+  ExpectNoOverlaps("settings", 8);
+  Press("Canvas/Settings/LevelsButton");
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Levels").activeInHierarchy());
+  ExpectNoOverlaps("levels", 2);  // the close button and the one level of this game
+  Press("Canvas/Levels/Close");
   Press("Canvas/Settings/Close");
 
   AdsManager& ads = *profile.gameObject().GetComponent<AdsManager>();

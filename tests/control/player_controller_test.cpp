@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "level/game_manager.h"
+#include "locale/language.h"
+#include "locale/localizer.h"
 #include "platform/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -53,10 +55,24 @@ TEST_F(Gestures, NothingWorksWithInputOff) {
   EXPECT_EQ(popup().localScale().x, 0.0f);  // held slider, but no popup
 }
 
-TEST_F(Gestures, HoldingTheSliderShowsNowAndIgnoresTaps) {
+// The popup's words, in each language the interface speaks.
+struct PopupWords {
+  const char* name;
+  Language language;
+  const char* now;
+  const char* future;
+  const char* past;
+};
+
+class TimePopup : public Gestures, public ::testing::WithParamInterface<PopupWords> {
+ protected:
+  TimePopup() { FindLocalizer(game.engine())->SetLanguage(GetParam().language); }
+};
+
+TEST_P(TimePopup, HoldingTheSliderShowsNowAndIgnoresTaps) {
   game.Press(SliderPoint(0.5f));
   EXPECT_TRUE(controller().isSliding);
-  EXPECT_EQ(controller().msgTime->text, "现在");
+  EXPECT_EQ(controller().msgTime->text, GetParam().now);
   game.Step(30);  // the show tween ends at scale 1
   EXPECT_EQ(popup().localScale().x, 1.0f);
   EXPECT_EQ(game.session().game().stepIndex, 0);
@@ -69,20 +85,26 @@ TEST_F(Gestures, HoldingTheSliderShowsNowAndIgnoresTaps) {
   EXPECT_EQ(popup().localScale().x, 0.0f);
 }
 
-TEST_F(Gestures, SliderChangesSayPastOrFutureAtMostEveryTenthOfASecond) {
+TEST_P(TimePopup, SliderChangesSayPastOrFutureAtMostEveryTenthOfASecond) {
   Slider& slider = *controller().slider;
   game.Step(10);
   slider.SetValue(0.7f);
-  EXPECT_EQ(controller().msgTime->text, "未来");
+  EXPECT_EQ(controller().msgTime->text, GetParam().future);
   EXPECT_EQ(controller().lastValue, 0.7f);
   game.Step(3);  // 0.05 s later: ignored, lastValue stays
   slider.SetValue(0.2f);
-  EXPECT_EQ(controller().msgTime->text, "未来");
+  EXPECT_EQ(controller().msgTime->text, GetParam().future);
   EXPECT_EQ(controller().lastValue, 0.7f);
   game.Step(6);
   slider.SetValue(0.7f);  // the same value as lastValue reads as the past
-  EXPECT_EQ(controller().msgTime->text, "过去");
+  EXPECT_EQ(controller().msgTime->text, GetParam().past);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TimePopup,
+    ::testing::Values(PopupWords{"Chinese", Language::kChinese, "现在", "未来", "过去"},
+                      PopupWords{"English", Language::kEnglish, "NOW", "FUTURE", "PAST"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(Gestures, PinchChangesTheViewByRateWithinItsLimits) {
   Camera& camera = *controller().mainCam;

@@ -24,8 +24,12 @@
 #include "control/player_controller.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "locale/language.h"
+#include "locale/localizer.h"
 #include "platform/audio_listener.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/tween.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "profile/game_settings.h"
@@ -38,6 +42,7 @@
 #include "support/file_bytes.h"
 #include "support/game_fixture.h"
 #include "support/game_settings_file.h"
+#include "support/object_at_path.h"
 
 namespace ts {
 namespace {
@@ -506,7 +511,7 @@ TEST(SaveSE, TogglesTheListenerVolumeAndWritesMute) {
   }
 }
 
-TEST(Relaunch, StartsWithSoundAndTheCountersAtZeroWhateverTheFilesHold) {
+TEST(Relaunch, KeepsTheSoundAndLanguageAndStartsTheCountersAtZero) {
   testing::ScratchDir kept;
   {
     GameFixture first(Levels(1), Profile::kNewPlayer);
@@ -515,7 +520,7 @@ TEST(Relaunch, StartsWithSoundAndTheCountersAtZeroWhateverTheFilesHold) {
     profile.SaveSE();
     profile.SaveCoin(50);
     profile.SavePlayerLv(7);
-    profile.SaveLanguage(3);
+    profile.SaveLanguage(static_cast<std::int32_t>(Language::kChinese));
     profile.NextAppAds();
     CopyProfile(first.dataPath(), kept.path());
   }
@@ -525,21 +530,72 @@ TEST(Relaunch, StartsWithSoundAndTheCountersAtZeroWhateverTheFilesHold) {
   second.Step(2);
 
   PlayerSetting& profile = second.session().profile();
-  EXPECT_FALSE(profile.isMute);
-  EXPECT_EQ(AudioListener::Of(second.engine()).volume, 1.0f);
+  EXPECT_TRUE(profile.isMute);
+  EXPECT_EQ(AudioListener::Of(second.engine()).volume, 0.0f);
+  EXPECT_EQ(profile.languageNum, static_cast<std::uint8_t>(Language::kChinese));
+  EXPECT_EQ(FindLocalizer(second.engine())->language(), Language::kChinese);
   EXPECT_EQ(profile.coin, 0);
   EXPECT_EQ(profile.playerLv, 0);
-  EXPECT_EQ(profile.languageNum, 0);
   EXPECT_EQ(profile.appAds, 0);
-  // The files still hold what the last run wrote.
+  // The load wrote nothing: the files hold what the last run wrote.
   SaveFiles files(second.dataPath());
   EXPECT_TRUE(files.Plain<bool>("Mute"));
   EXPECT_EQ(files.Secret<std::int32_t>("coin"), 50);
   EXPECT_EQ(files.Plain<std::uint8_t>("lv"), 7);
-  EXPECT_EQ(files.Plain<std::uint8_t>("language"), 3);
+  EXPECT_EQ(files.Plain<std::uint8_t>("language"), 1);
   EXPECT_EQ(files.Plain<std::uint8_t>("appAds"), 1);
   ExpectNoErrors(second.errors);
 }
+
+// Which language a launch speaks, from what "non" holds and what the system says.
+struct LaunchLanguage {
+  const char* name;
+  std::optional<std::uint8_t> stored;  // "language" in "non"
+  const char* system;                  // the system's own name for its language
+  Language expected;
+  bool warned;  // a stored number that is no language is reported
+};
+
+class LanguageAtLaunch : public ::testing::TestWithParam<LaunchLanguage> {};
+
+TEST_P(LanguageAtLaunch, IsTheStoredChoiceElseTheSystems) {
+  auto backend = std::make_unique<HeadlessBackend>();
+  backend->SetSystemLanguage(GetParam().system);
+  GameFixture game(Levels(1), Profile::kNewPlayer, std::move(backend));
+  if (GetParam().stored) {
+    SaveFiles(game.dataPath()).PutPlain<std::uint8_t>("language", *GetParam().stored);
+  }
+  const auto log = testing::CaptureLog(game.engine());
+  game.Start();
+  game.Step(2);
+  EXPECT_EQ(FindLocalizer(game.engine())->language(), GetParam().expected);
+  EXPECT_EQ(game.session().profile().languageNum, static_cast<std::uint8_t>(GetParam().expected));
+  EXPECT_EQ(
+      testing::ObjectAt(game.engine(), "Canvas/Terms/Accept/Label").GetComponent<Text>()->text,
+      GetParam().expected == Language::kChinese ? "接受" : "ACCEPT");
+  bool warned = false;
+  for (const std::string& line : log->warnings) {
+    warned |= line.find("is none the game has") != std::string::npos;
+  }
+  EXPECT_EQ(warned, GetParam().warned);
+  // Nothing is written for a language the player never chose.
+  if (!GetParam().stored) {
+    EXPECT_FALSE(SaveFiles(game.dataPath()).HasPlain("language"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageAtLaunch,
+    ::testing::Values(
+        LaunchLanguage{"FirstRunChineseSystem", std::nullopt, "zh_CN.UTF-8", Language::kChinese,
+                       false},
+        LaunchLanguage{"FirstRunEnglishSystem", std::nullopt, "en_GB.UTF-8", Language::kEnglish,
+                       false},
+        LaunchLanguage{"FirstRunSilentSystem", std::nullopt, "", Language::kEnglish, false},
+        LaunchLanguage{"ChosenEnglishOnAChineseSystem", 0, "zh-TW", Language::kEnglish, false},
+        LaunchLanguage{"ChosenChineseOnAnEnglishSystem", 1, "en-US", Language::kChinese, false},
+        LaunchLanguage{"NoSuchLanguageStored", 9, "zh-CN", Language::kChinese, true}),
+    [](const auto& info) { return info.param.name; });
 
 // --- Tutorial guide ----------------------------------------------------------------------
 

@@ -104,6 +104,8 @@ GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile
                              assets_.path() / "Scenes" / "Game.json");
   std::filesystem::copy_file(real / "settings.json", assets_.path() / "settings.json");
   std::filesystem::copy(real / "Sounds", assets_.path() / "Sounds");
+  std::filesystem::create_directories(assets_.path() / "Text");
+  std::filesystem::copy(real / "Text", assets_.path() / "Text");
   // What the window draws the interface with, when the game runs in one.
   for (const char* folder : {"Fonts", "Images/UI"}) {
     if (std::filesystem::is_directory(real / folder)) {

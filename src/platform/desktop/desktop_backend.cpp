@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_backend.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 #include "platform/desktop/screenshot.h"
 #include "platform/engine.h"
+#include "platform/linux/locale_language.h"
 
 namespace ts {
 namespace {
@@ -194,6 +196,10 @@ void DesktopBackend::Present(Engine& engine) {
   }
   glfwSwapBuffers(window_);
   ++framesPresented_;
+}
+
+std::string DesktopBackend::systemLanguage() const {
+  return LocaleLanguage([](const char* name) { return std::getenv(name); });
 }
 
 }  // namespace ts

@@ -68,6 +68,8 @@ class DesktopBackend final : public Backend {
     openedUrls_.push_back(url);
     if (urlOpener_) urlOpener_(url);
   }
+  // From the environment, as the C library's locale takes it (LocaleLanguage).
+  std::string systemLanguage() const override;
 
   void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
   void SetReachabilitySource(std::function<NetworkReachability()> source) {

@@ -36,6 +36,8 @@ class HeadlessBackend final : public Backend {
     return reachabilitySource_ ? reachabilitySource_() : reachability_;
   }
   void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
+  std::string systemLanguage() const override { return systemLanguage_; }
+  void SetSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
 
   void SetScreenSize(ScreenSize screen) { screen_ = screen; }
   // A fixed answer; drops any source.
@@ -66,6 +68,7 @@ class HeadlessBackend final : public Backend {
   InputFrame last_;
   ApplicationNotices notices_;
   std::vector<std::string> openedUrls_;
+  std::string systemLanguage_;  // none: the game reads English
   int camerasRendered_ = 0;
   int framesPresented_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "platform/web/page_services.h"
 
+#include <array>
+#include <string>
+
 #include <emscripten/emscripten.h>
 
 namespace ts {
@@ -18,6 +21,11 @@ EM_JS(void, OpenWindow, (const char* url), {
   const opened = window.open(address, "_blank", "noopener,noreferrer");
   if (opened) opened.opener = null;
 });
+EM_JS(void, ReadNavigatorLanguage, (char* out, int size), {
+  const tag = (typeof navigator !== "undefined" && typeof navigator.language === "string")
+                  ? navigator.language : "";
+  stringToUTF8(tag, out, size);
+});
 // clang-format on
 
 }  // namespace
@@ -28,6 +36,13 @@ bool PageIsOnline() {
 
 void OpenInNewTab(const std::string& url) {
   OpenWindow(url.c_str());
+}
+
+std::string PageLanguage() {
+  // A language tag is short ("zh-Hant-TW"); a longer answer is cut, not trusted.
+  std::array<char, 36> tag{};
+  ReadNavigatorLanguage(tag.data(), static_cast<int>(tag.size()));
+  return std::string(tag.data());
 }
 
 }  // namespace ts

@@ -11,5 +11,7 @@ bool PageIsOnline();
 // Opens `url` in a new tab with no way back to this page (noopener). Only
 // http and https addresses reach here (Application::OpenURL checks them).
 void OpenInNewTab(const std::string& url);
+// navigator.language ("zh-CN"); empty when the browser does not say.
+std::string PageLanguage();
 
 }  // namespace ts

@@ -175,6 +175,10 @@ NetworkReachability WebBackend::internetReachability() const {
   return PageIsOnline() ? NetworkReachability::kViaLocalArea : NetworkReachability::kNotReachable;
 }
 
+std::string WebBackend::systemLanguage() const {
+  return PageLanguage();
+}
+
 void WebBackend::OpenURL(const std::string& url) {
   OpenInNewTab(url);
 }

@@ -54,6 +54,7 @@ class WebBackend final : public Backend {
   ScreenSize screenSize() const override { return pixels_; }
   NetworkReachability internetReachability() const override;
   void OpenURL(const std::string& url) override;
+  std::string systemLanguage() const override;  // navigator.language
 
   // Drawing-buffer pixels per CSS pixel, as of this frame.
   double pixelRatio() const { return pixelRatio_; }
