@@ -1,0 +1,104 @@
+"""Helpers the harbour, farmyard, bakery, building-site and orchard levels share: a sun
+that climbs or sets with the sky and light following it, windows and lamps that light up
+and go out, people who carry things as they walk, and small pieces of street furniture."""
+
+import math
+
+from levels import routines
+
+
+def daylight(L, keys):
+    """The level's light over time from `keys` [(t, sky, light, ambient, intensity, pitch,
+    yaw), ...]: the sky colour, the direct light's colour and strength, the ambient light,
+    and a Sun object whose turn points the light (pitch: the sun's height in degrees)."""
+    first = keys[0]
+    sun = L.group(None, "Sun", rot=(first[5], first[6], 0))
+    L.light("sky", [(k[0], *k[1]) for k in keys], sun="Sun", skyColor=first[1],
+            lightColor=first[2], ambientColor=first[3], lightIntensity=first[4])
+    L.light("lightColor", [(k[0], *k[2]) for k in keys])
+    L.light("ambient", [(k[0], *k[3]) for k in keys])
+    L.light("lightIntensity", [(k[0], k[4]) for k in keys])
+    L.turn(sun, [(k[0], k[5], k[6], 0) for k in keys])
+    return sun
+
+
+def glow_between(L, mesh, on, off, color, duration, fade=0.6):
+    """Emission keys for a window or lamp: dark, lit from `on` to `off` (either may be
+    None: lit from the start, or to the end), fading over `fade` seconds."""
+    dark = (0.0, 0.0, 0.0)
+    keys = []
+    if on is None:
+        keys.append((0.0, *color))
+    else:
+        keys += [(0.0, *dark), (max(0.0, on - fade), *dark), (on, *color)]
+    if off is None:
+        keys.append((duration, *color))
+    else:
+        keys += [(off, *color), (min(duration, off + fade), *dark), (duration, *dark)]
+    L.glow(mesh, routines.dedupe_times(keys))
+
+
+def part(placement, path):
+    """The expanded part of a kit placement at `path` ("ArmR", "Head/EyeL")."""
+    node = placement
+    for name in path.split("/"):
+        node = next(child for child in node.children if child.name == name)
+    return node
+
+
+def carry(L, person, kit, offset=(0, 1.05, 0.32), scale=(0.5, 0.5, 0.5), colors=None, pose=None):
+    """Puts a kit in a Person's arms (both arms held forwards) and returns it; walk the
+    person with carry_walk so that only the legs swing."""
+    for arm in ("ArmL", "ArmR"):
+        limb = part(person, arm)
+        limb.rot = (-70.0, 0.0, 0.0)
+        person.kit["parts"][arm] = {"rotation": [-70, 0, 0]}
+    return L.kit(person, kit, offset, scale=scale, colors=colors, pose=pose)
+
+
+def carry_walk(L, person, route, swing=26.0):
+    """Walks a carrying person along `route`: turned the way it goes, legs swinging, arms
+    kept round what it carries."""
+    routines.walk(L, person, route, limbs=False)
+    for limb, sign in routines.limbs_of(person):
+        if limb.name.startswith("Leg"):
+            L.turn(limb, routines.swing_keys(route, limb.rot, sign * swing, routines.STEP))
+
+
+def wave_arm(L, person, times, arm="ArmR", up=(0, 0, 150), down=(0, 0, 10)):
+    """An arm waving: up and down at each of `times` [(start, end), ...]."""
+    limb = part(person, arm)
+    rest = limb.rot
+    keys = [(0.0, *rest)]
+    for a, b in times:
+        keys.append((a, *rest))
+        t = a + 0.25
+        high = True
+        while t < b - 0.2:
+            keys.append((round(t, 3), *(up if high else (up[0], up[1], up[2] - 40))))
+            high = not high
+            t += 0.35
+        keys.append((b, *rest))
+    L.turn(limb, routines.dedupe_times(keys))
+
+
+def sway(L, node, axis, amount, period, duration, phase=0.0):
+    """Rotation keys rocking `node` about `axis` by `amount` degrees either side of its
+    own turn (tails swishing, heads turning, boats rocking)."""
+    base = list(node.rot)
+    keys = []
+    t, i = 0.0, 0
+    while t <= duration + 1e-6:
+        r = list(base)
+        r[axis] += amount * math.sin(phase + i * math.pi / 2)
+        keys.append((round(t, 3), *r))
+        t += period / 4
+        i += 1
+    if keys[-1][0] < duration:
+        keys.append((duration, *keys[-1][1:]))
+    L.turn(node, keys)
+
+
+def offset_keys(keys, dx=0.0, dy=0.0, dz=0.0):
+    """Position keys moved by (dx, dy, dz): something riding along with another mover."""
+    return [(k[0], k[1] + dx, k[2] + dy, k[3] + dz) for k in keys]
