@@ -102,3 +102,38 @@ def sway(L, node, axis, amount, period, duration, phase=0.0):
 def offset_keys(keys, dx=0.0, dy=0.0, dz=0.0):
     """Position keys moved by (dx, dy, dz): something riding along with another mover."""
     return [(k[0], k[1] + dx, k[2] + dy, k[3] + dz) for k in keys]
+
+
+def track(L, node, prop):
+    """The key list of `node`'s track on `prop` (to extend it in place), or None."""
+    for n, p, data in L.tracks:
+        if n is node and p == prop:
+            return data
+    return None
+
+
+def extend(L, node, prop, keys):
+    """Adds keys after the end of `node`'s track on `prop` (or starts the track)."""
+    data = track(L, node, prop)
+    if data is None:
+        L._track(node, prop, keys)
+        return
+    data.extend(k for k in (tuple(round(float(v), 3) + 0.0 for v in key) for key in keys) if k[0] > data[-1][0])
+
+
+def pose_change(L, placement, kit_pose, at, span=0.4):
+    """Moves the parts of a placement into the pose `kit_pose` of its kit between `at` and
+    `at + span` (a cat sitting down), adding to the parts' own tracks; parts the pose
+    switches off go out at `at + span`."""
+    from levels import kits
+    target = kits.kit(placement.kit["kit"])["poses"][kit_pose]
+    for path, values in target.items():
+        limb = part(placement, path)
+        if "position" in values:
+            extend(L, limb, "position", [(at, *limb.pos), (at + span, *values["position"])])
+        if "rotation" in values:
+            extend(L, limb, "rotation", [(at, *limb.rot), (at + span, *values["rotation"])])
+        if "scale" in values:
+            extend(L, limb, "scale", [(at, *limb.scale), (at + span, *values["scale"])])
+        if values.get("active") is False:
+            L.show(limb, [(0.0, at + span)])
