@@ -137,3 +137,28 @@ def pose_change(L, placement, kit_pose, at, span=0.4):
             extend(L, limb, "scale", [(at, *limb.scale), (at + span, *values["scale"])])
         if values.get("active") is False:
             L.show(limb, [(0.0, at + span)])
+
+
+def ride(L, rider, carrier, offset, t0, t1, step=0.25, yaw=0.0):
+    """Position and turn keys that keep `rider` at `offset` (in the carrier's own turned
+    space) from `carrier` between t0 and t1: a loaf in a baker's hands. Both are placed
+    directly in top-level groups, so their local states are their world states."""
+    from levels.vectors import m_vec, q_matrix
+    pos_keys, rot_keys = [], []
+    turns = L.track_of(carrier, "rotation")
+    t = t0
+    while True:
+        pos, rot, _scale, _color, _active = L.local_at(carrier, t)
+        world = m_vec(q_matrix(rot), offset)
+        pos_keys.append((round(t, 3), pos[0] + world[0], pos[1] + world[1], pos[2] + world[2]))
+        if turns:
+            from levels.scene_model import segment
+            before, after, f = segment(turns, t)
+            heading = before[2] + (after[2] - before[2]) * f
+        else:
+            heading = carrier.rot[1]
+        rot_keys.append((round(t, 3), 0.0, heading + yaw, 0.0))
+        if t >= t1 - 1e-6:
+            break
+        t = min(t1, t + step)
+    return pos_keys, rot_keys
