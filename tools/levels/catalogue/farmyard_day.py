@@ -110,7 +110,7 @@ def build(seed):
     routines.walk(L, p1, [(0, -5.3, -6.6), (4, -5.3, -6.6), (7, -3.6, -6.9), (12, -3.6, -6.9),
                           (15, -5.3, -6.6), (d, -5.3, -6.6)])
     for i in range(2):
-        piglet = L.kit(pigs, "Pig", (-5.0, 0, -7.3), pose="walk", scale=(0.6, 0.6, 0.6),
+        piglet = L.kit(pigs, "Pig", (-5.0, 0, -7.3), pose="stand", scale=(0.6, 0.6, 0.6),
                        colors={"skin": (0.98, 0.78, 0.78, 1), "mud": (0.98, 0.78, 0.78, 1)})
         dx, dz = ((0.1, -0.8), (-0.8, -0.25))[i]
         routines.walk(L, piglet, [(t + 0.4 * (i + 1), x + dx, z + dz) for t, x, z in
@@ -127,7 +127,7 @@ def build(seed):
     flock = L.group(None, "Flock")
     for i, (x, z) in enumerate(((2.6, -4.2), (4.1, -3.6), (5.5, -5.0), (3.4, -6.4), (5.0, -7.6))):
         sheep = L.kit(flock, "Sheep", (x, 0, z), rot=(0, rng.uniform(-180, 180), 0),
-                      pose="graze" if i % 2 == 0 else "walk",
+                      pose="graze" if i % 2 == 0 else "stand",
                       colors={"wool": (0.96, 0.95, 0.9, 1) if i != 3 else (0.3, 0.28, 0.28, 1)})
         if i % 2:
             routines.walk(L, sheep, [(0, x, z), (6 + i, x, z), (9 + i, x + 0.8, z - 0.6), (d, x + 0.8, z - 0.6)])
@@ -159,7 +159,7 @@ def build(seed):
     girl = L.kit(folk, "Child", (0.5, 0, -0.6), rot=(0, 200, 0), pose="stand",
                  colors=dict(person_colors(rng), shirt=(0.9, 0.45, 0.6, 1)))
     wave_arm(L, girl, [(2, 5), (9, 12), (15, 18)], up=(0, 0, 100), down=(0, 0, 20))
-    walker = L.kit(folk, "Person", (-0.6, 0, -9.5), pose="walk", colors=person_colors(rng))
+    walker = L.kit(folk, "Person", (-0.6, 0, -9.5), pose="stand", colors=person_colors(rng))
     routines.walk(L, walker, [(0, -0.6, -9.5), (5, -0.6, -9.5), (9, -0.6, -5.0), (12, -0.6, -5.0),
                               (16, -0.6, -9.5), (d, -0.6, -9.5)])
 

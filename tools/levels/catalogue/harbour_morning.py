@@ -116,7 +116,7 @@ def build(seed):
     carry(L, porter, "Crate", colors={"wood": (0.7, 0.55, 0.35, 1)})
     carry_walk(L, porter, [(0, 4.2, -5.2), (3, 1.2, -5.2), (4.5, 1.2, -5.2), (7, 0.7, -2.0),
                            (8.5, 0.7, 0.2), (10, 0.7, 0.2), (12, 0.7, -3.4), (15, 4.2, -5.2), (d, 4.2, -5.2)])
-    walker = L.kit(folk, "Person", (-4.5, 0, -4.0), pose="walk", colors=person_colors(rng))
+    walker = L.kit(folk, "Person", (-4.5, 0, -4.0), pose="stand", colors=person_colors(rng))
     dog2 = L.kit(folk, "Dog", (-3.8, 0, -4.3), scale=(1.05, 1.05, 1.05),
                  colors={"fur": (0.45, 0.3, 0.2, 1), "ears": (0.3, 0.2, 0.12, 1)})
     route = [(0, -4.8, -5.3), (9, 5.8, -5.3), (10, 5.8, -5.3), (19, -4.8, -5.3), (d, -4.8, -5.3)]
