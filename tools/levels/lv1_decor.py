@@ -4,7 +4,9 @@ and go out, people who carry things as they walk, and small pieces of street fur
 
 import math
 
-from levels import routines
+from levels import kits, routines
+from levels.scene_model import segment
+from levels.vectors import m_vec, q_matrix
 
 
 def daylight(L, keys):
@@ -116,16 +118,16 @@ def extend(L, node, prop, keys):
     """Adds keys after the end of `node`'s track on `prop` (or starts the track)."""
     data = track(L, node, prop)
     if data is None:
-        L._track(node, prop, keys)
+        {"position": L.move, "rotation": L.turn, "scale": L.size}[prop](node, keys)
         return
-    data.extend(k for k in (tuple(round(float(v), 3) + 0.0 for v in key) for key in keys) if k[0] > data[-1][0])
+    rounded = [tuple(round(float(v), 3) + 0.0 for v in key) for key in keys]
+    data.extend(k for k in rounded if k[0] > data[-1][0])
 
 
 def pose_change(L, placement, kit_pose, at, span=0.4):
     """Moves the parts of a placement into the pose `kit_pose` of its kit between `at` and
     `at + span` (a cat sitting down), adding to the parts' own tracks; parts the pose
     switches off go out at `at + span`."""
-    from levels import kits
     target = kits.kit(placement.kit["kit"])["poses"][kit_pose]
     for path, values in target.items():
         limb = part(placement, path)
@@ -143,7 +145,6 @@ def ride(L, rider, carrier, offset, t0, t1, step=0.25, yaw=0.0):
     """Position and turn keys that keep `rider` at `offset` (in the carrier's own turned
     space) from `carrier` between t0 and t1: a loaf in a baker's hands. Both are placed
     directly in top-level groups, so their local states are their world states."""
-    from levels.vectors import m_vec, q_matrix
     pos_keys, rot_keys = [], []
     turns = L.track_of(carrier, "rotation")
     t = t0
@@ -152,7 +153,6 @@ def ride(L, rider, carrier, offset, t0, t1, step=0.25, yaw=0.0):
         world = m_vec(q_matrix(rot), offset)
         pos_keys.append((round(t, 3), pos[0] + world[0], pos[1] + world[1], pos[2] + world[2]))
         if turns:
-            from levels.scene_model import segment
             before, after, f = segment(turns, t)
             heading = before[2] + (after[2] - before[2]) * f
         else:

@@ -119,7 +119,8 @@ def build(seed):
     L.o(cups, "StandTrim", "box", (2.75, 0.88, 0.28), (2.24, 0.06, 0.04), rgba(0.9, 0.5, 0.6))
     for x, z, c in ((2.1, 1.35, (0.55, 0.75, 0.95, 1)), (3.4, 1.35, (0.98, 0.98, 0.95, 1))):
         cupcake(L, cups, "Cupcake", (x, 1.07, z), c)
-    for x, z, c in ((2.1, 0.7, (0.6, 0.4, 0.25, 1)), (3.4, 0.7, (0.98, 0.85, 0.4, 1)), (2.75, 1.35, (0.7, 0.9, 0.6, 1))):
+    for x, z, c in ((2.1, 0.7, (0.6, 0.4, 0.25, 1)), (3.4, 0.7, (0.98, 0.85, 0.4, 1)),
+                    (2.75, 1.35, (0.7, 0.9, 0.6, 1))):
         cupcake(L, cups, "PlainCupcake", (x, 1.07, z), c, cherry=False)
 
     # People: the baker, the assistant, the queue and the regulars.

@@ -132,9 +132,9 @@ def build(seed):
     # Boats: four moored at the pier; three cast off as the morning goes on.
     boats = L.group(None, "Boats")
     hulls = ((0.2, 0.45, 0.8, 1), (0.95, 0.95, 0.9, 1), (0.25, 0.6, 0.4, 1), (0.85, 0.2, 0.18, 1))
-    specs = ((-0.85, 4.6, 6.0), (2.15, 4.8, 2.5), (-0.85, 1.0, None), (2.15, 0.7, 11.5))
+    moorings = ((-0.85, 4.6, 6.0), (2.15, 4.8, 2.5), (-0.85, 1.0, None), (2.15, 0.7, 11.5))
     moored = []
-    for i, ((x, z, leave), hull) in enumerate(zip(specs, hulls)):
+    for i, ((x, z, leave), hull) in enumerate(zip(moorings, hulls)):
         boat = L.kit(boats, "Boat", (x, -0.62, z), scale=(0.7, 0.7, 0.7), pose="sailDown" if i == 3 else "sailUp",
                      colors={"hull": hull, "sail": (0.98, 0.96, 0.9, 1), "trim": (0.95, 0.95, 0.95, 1)})
         moored.append(boat)
