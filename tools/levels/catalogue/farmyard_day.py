@@ -16,7 +16,7 @@ MUD = rgba(0.42, 0.3, 0.18)
 WINDOW = (1.0, 0.8, 0.45)
 
 
-def hen(L, parent, pos, yaw, feathers, wings, scale=3.2):
+def hen(L, parent, pos, yaw, feathers, wings, scale=3.6):
     """A hen: the bird kit, plump, with a red comb."""
     h = L.kit(parent, "Bird", pos, rot=(0, yaw, 0), pose="perch", scale=(scale, scale, scale),
               colors={"feathers": feathers, "wings": wings, "breast": feathers, "beak": (0.95, 0.7, 0.2, 1)})
@@ -25,7 +25,7 @@ def hen(L, parent, pos, yaw, feathers, wings, scale=3.2):
 
 
 def egg(L, parent, name, pos, color, target=False, find=None):
-    scale = (0.76, 0.94, 0.76)
+    scale = (0.66, 0.82, 0.66)
     if target:
         e = L.target(name, "sphere", pos, scale, color, find=find)
     else:
@@ -87,8 +87,8 @@ def build(seed):
 
     # Eggs already collected, in the basket on the yard table (they look like the new one).
     eggs = L.group(None, "Eggs")
-    egg(L, eggs, "Egg", (0.95, 1.24, 0.4), rgba(0.97, 0.95, 0.9))
-    egg(L, eggs, "Egg", (1.8, 1.24, 0.45), rgba(0.93, 0.85, 0.7))
+    egg(L, eggs, "Egg", (0.95, 1.18, 0.4), rgba(0.97, 0.95, 0.9))
+    egg(L, eggs, "Egg", (1.75, 1.18, 0.45), rgba(0.93, 0.85, 0.7))
     L.o(eggs, "Basket", "cylinder", (1.35, 0.86, 0.4), (1.4, 0.22, 0.6), rgba(0.65, 0.45, 0.25))
 
     # The pig sty, front left.
@@ -171,7 +171,7 @@ def build(seed):
           colors={"fur": (0.95, 0.95, 0.93, 1), "eyes": (0.3, 0.5, 0.9, 1)})
 
     # The targets: the new egg, the barn cat and the muddy pig.
-    new_egg = egg(L, None, "SpeckledEgg", (3.1, 0.6, 3.45), rgba(0.82, 0.6, 0.4), target=True, find=[(8.6, d)])
+    new_egg = egg(L, None, "SpeckledEgg", (3.1, 0.55, 3.45), rgba(0.82, 0.6, 0.4), target=True, find=[(8.6, d)])
     L.show(new_egg, [(7.2, d)])
 
     cat = L.kit_target("BarnCat", "Cat", (1.2, 0, -1.0), rot=(0, 270, 0), pose="stand", scale=(2.0, 2.0, 2.0),
