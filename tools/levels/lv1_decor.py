@@ -162,3 +162,14 @@ def ride(L, rider, carrier, offset, t0, t1, step=0.25, yaw=0.0):
             break
         t = min(t1, t + step)
     return pos_keys, rot_keys
+
+
+def raise_arm(L, person, times, arm="ArmR", up=(-100, 0, 0), lift=0.5):
+    """An arm lifted and held at each of `times` [(start, end), ...], then lowered again:
+    a cup raised to the lips, a hand shading the eyes."""
+    limb = part(person, arm)
+    rest = limb.rot
+    keys = [(0.0, *rest)]
+    for a, b in times:
+        keys += [(a, *rest), (a + lift, *up), (b - lift, *up), (b, *rest)]
+    L.turn(limb, routines.dedupe_times(keys))

@@ -7,7 +7,7 @@ go through the door, and regulars sit over their coffee. The birthday cake with 
 candle waits on the counter for whoever ordered it."""
 
 from levels import routines
-from levels.lv1_decor import carry_walk, daylight, glow_between, part, ride, sway, wave_arm
+from levels.lv1_decor import carry_walk, daylight, glow_between, part, raise_arm, ride, sway, wave_arm
 from levels.palette import rgba
 from levels.placing import person_colors
 from levels.scene_model import Level
@@ -143,8 +143,11 @@ def build(seed):
                  (7.5 + 2.5 * i, 5.0, -1.6), (9.5 + 2.5 * i, 5.0, -8.4), (d, 5.0, -8.4)]
         routines.walk(L, p, [stop for stop in stops if stop[0] <= d])
     for x, z in CAFE:
-        for dx, yaw in ((-0.8, 90), (0.8, -90)):
-            L.kit(folk, "Person", (x + dx, 0, z), rot=(0, yaw, 0), pose="sit", colors=person_colors(rng))
+        for k, (dx, yaw) in enumerate(((-0.8, 90), (0.8, -90))):
+            sitter = L.kit(folk, "Person", (x + dx, 0, z), rot=(0, yaw, 0), pose="sit", colors=person_colors(rng))
+            first = 1.5 + 2.2 * k + (x > 0) * 1.1
+            raise_arm(L, sitter, [(first + 5.0 * n, first + 5.0 * n + 2.0) for n in range(3)], up=(-150, 0, -25))
+            sway(L, part(sitter, "Head"), 1, 18, 3.0 + k, d, phase=k)
         L.kit(folk, "Cup", (x - 0.3, 0.76, z), scale=(2, 2, 2))
         L.kit(folk, "Cup", (x + 0.3, 0.76, z + 0.1), scale=(2, 2, 2), pose="empty")
 

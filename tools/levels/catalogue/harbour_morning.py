@@ -124,8 +124,9 @@ def build(seed):
     routines.walk(L, dog2, [(t, x + 0.8, z - 0.5) for t, x, z in route])
     child = L.kit(folk, "Child", (2.6, 0, -3.4), rot=(0, 10, 0), pose="stand", colors=person_colors(rng))
     wave_arm(L, child, [(3.5, 6.5), (12.5, 16)])
-    for x, pose in ((0.8, "sit"), (1.6, "sit")):
-        L.kit(folk, "Person", (x, 0.0, -8.6), rot=(0, 180, 0), pose=pose, colors=person_colors(rng))
+    for k, x in enumerate((0.8, 1.6)):
+        sitter = L.kit(folk, "Person", (x, 0.0, -8.6), rot=(0, 180, 0), pose="sit", colors=person_colors(rng))
+        sway(L, part(sitter, "Head"), 1, 30 if k else -30, 4.0, d, phase=k * 1.5)
     L.kit(folk, "Person", (0.2, 0.15, 2.6), rot=(0, 90, 0), pose="stand",
           colors=dict(person_colors(rng), shirt=(0.95, 0.75, 0.2, 1)))
 
