@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "level/target_clue.h"
 #include "platform/backend.h"
 #include "platform/component.h"
 #include "platform/component_type.h"
@@ -31,6 +32,11 @@ class LevelManager final : public Component {
   Vec3 camPos{0.0f};
   Vec3 camRot{0.0f};
   Vec3 lightRot{50.0f, -30.0f, 0.0f};
+  // Per target, in the same order (either may be left out): its written clue,
+  // and the stretches of the timeline, [start, end] in seconds, in which it
+  // can be found (the hint's "when").
+  std::vector<TargetClue> clues;
+  std::vector<std::vector<Vec2>> findTimes;
 
   // Projection, camera rig, light and the controller's zoom range; input on.
   void SetLevel(PlayerController& controller);
@@ -45,7 +51,9 @@ class LevelManager final : public Component {
         .Field("camView", &LevelManager::camView)
         .Field("camPos", &LevelManager::camPos)
         .Field("camRot", &LevelManager::camRot)
-        .Field("lightRot", &LevelManager::lightRot);
+        .Field("lightRot", &LevelManager::lightRot)
+        .Field("clues", &LevelManager::clues)
+        .Field("findTimes", &LevelManager::findTimes);
   }
 
  private:

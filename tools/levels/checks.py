@@ -117,10 +117,16 @@ def check_structure(level, index, faults):
         label = f"{where}: target '{target.path()}'"
         spans = level.track_of(target, "active")
         if target.windows is None:
-            target.windows = list(spans) if spans else [(0.0, level.duration)]
+            target.windows = level.find_windows(target)
         for a, b in target.windows:
             faults.need(0.0 <= a < b <= level.duration, f"{label}: find window {a}..{b} outside the timeline")
             faults.need(b - a >= 3.0, f"{label}: find window {a}..{b} shorter than 3 s")
+
+    clued = [t for t in level.targets if t.clue]
+    faults.need(not clued or len(clued) == n, f"{where}: {len(clued)} of {n} targets have a clue; all or none")
+    for target in clued:
+        faults.need(len(target.clue) == 2 and all(isinstance(c, str) and c.strip() for c in target.clue),
+                    f"{where}: target '{target.name}': a clue is an English and a Chinese text")
 
     if index < 3:
         faults.need(n == 3, f"{where}: the first three levels have exactly 3 targets")

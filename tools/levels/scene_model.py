@@ -40,6 +40,7 @@ class Node:
         self.collider = None      # ("box", centre, size) or ("sphere", centre, radius)
         self.target = False
         self.windows = None       # find windows of a target: [(start, end), ...]
+        self.clue = None          # a target's written clue: (English, Chinese)
         self.cast_shadows = True
         self.emission = None      # RGB the mesh glows with, whatever the light
         self.kit = None           # a kit placement: {"kit", "colors", "pose", "parts"}
@@ -133,16 +134,16 @@ class Level:
         return node
 
     def kit_target(self, name, kit, pos, rot=(0, 0, 0), scale=(1, 1, 1), colors=None, pose=None,
-                   parts=None, parent=None, find=None, collider=None):
+                   parts=None, parent=None, find=None, collider=None, clue=None):
         """A kit placement that is a target, appended to the finding order; by default its
         collider is the box round its parts as posed."""
         parent = parent or self.group_targets
         assert name not in {child.name for child in parent.children}, name
         node = self.kit(parent, kit, pos, rot, scale, name, colors, pose, parts)
-        return self._make_target(node, collider or parts_box(node), find)
+        return self._make_target(node, collider or parts_box(node), find, clue)
 
     def target(self, name, mesh, pos, scale, color, rot=(0, 0, 0), parent=None, find=None,
-               collider=None):
+               collider=None, clue=None):
         """A target, appended to the finding order. `find` lists the moments
         [(start, end), ...] at which it is meant to be found; by default the
         spans of its active track, or the whole timeline."""
@@ -150,9 +151,23 @@ class Level:
         assert name not in {child.name for child in parent.children}, name
         node = Node(name, parent, mesh, pos, scale, color, rot)
         parent.children.append(node)
-        return self._make_target(node, collider, find)
+        return self._make_target(node, collider, find, clue)
 
-    def _make_target(self, node, collider, find):
+    def clue(self, target, english, chinese):
+        """A target's written clue, shown with its picture: one that reasons rather
+        than describes ("the cat that naps after lunch")."""
+        target.clue = (english, chinese)
+
+    def find_windows(self, target):
+        """The moments a target is meant to be found: its `find` windows, else the
+        spans of its active track, else the whole timeline."""
+        if target.windows is not None:
+            return list(target.windows)
+        spans = self.track_of(target, "active")
+        return [tuple(s) for s in spans] if spans else [(0.0, self.duration)]
+
+    def _make_target(self, node, collider, find, clue=None):
+        node.clue = tuple(clue) if clue else None
         mesh = node.mesh
         node.target = True
         node.tag = "Marker"

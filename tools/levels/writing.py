@@ -85,10 +85,13 @@ def level_json(level):
          "camView": num(level.view),
          "camPos": vec(level.cam_pos),
          "camRot": vec(level.cam_rot),
-         "lightRot": vec(level.light_rot)},
+         "lightRot": vec(level.light_rot),
+         "findTimes": [[vec(w) for w in level.find_windows(t)] for t in level.targets]},
         {"type": "TimelinePlayer", "duration": float(level.duration), "tracks": tracks},
         {"type": "TimelineController", "timeline": "."},
     ]
+    if all(t.clue for t in level.targets):
+        root_components[0]["clues"] = [{"en": t.clue[0], "zh": t.clue[1]} for t in level.targets]
     if level.lighting is not None:
         light = {"type": "Lighting"}
         for key, value in level.lighting.items():
