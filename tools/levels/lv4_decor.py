@@ -97,3 +97,31 @@ def cobbles(L, parent, name, xr, zr, step, size, colors, y=0.02, jitter=0.15):
             z += step
         x += step
         row += 1
+
+
+def ride(L, node, route, y_of, lift=0.0, turn_time=0.3):
+    """Moves `node` along `route` [(t, x, z), ...] over uneven ground: its height at each stop
+    is y_of(x, z) + `lift`, and it turns to face the way it goes (skiers, sleds, riders)."""
+    import math as _math
+
+    from levels.routines import dedupe_times, heading, nearest_turn
+
+    route = clipped(route, L.duration)
+    L.move(node, [(t, x, round(y_of(x, z) + lift, 3), z) for t, x, z in route])
+    base = node.rot
+    moving = [(a, b) for a, b in zip(route, route[1:]) if _math.hypot(b[1] - a[1], b[2] - a[2]) > 1e-6]
+    if not moving:
+        return
+    yaw = heading(moving[0][1][1] - moving[0][0][1], moving[0][1][2] - moving[0][0][2])
+    turns = [(route[0][0], base[0], yaw, base[2])]
+    for (t0, x0, z0), (t1, x1, z1) in moving:
+        new = nearest_turn(yaw, heading(x1 - x0, z1 - z0))
+        if abs(new - yaw) > 1e-6:
+            done = t0 + min(turn_time, (t1 - t0) / 2)
+            turns.append((t0, base[0], yaw, base[2]))
+            if abs(new - yaw) >= 170:
+                turns.append(((t0 + done) / 2, base[0], (yaw + new) / 2, base[2]))
+            turns.append((done, base[0], new, base[2]))
+            yaw = new
+    turns.append((route[-1][0], base[0], yaw, base[2]))
+    L.turn(node, dedupe_times(turns))
