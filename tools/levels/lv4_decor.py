@@ -125,3 +125,10 @@ def ride(L, node, route, y_of, lift=0.0, turn_time=0.3):
             yaw = new
     turns.append((route[-1][0], base[0], yaw, base[2]))
     L.turn(node, dedupe_times(turns))
+
+
+def lamp_lights(L, lamp, on, color=(1.0, 0.85, 0.5), duration=None):
+    """A LampPost placement lighting up at `on`: its bulb, and its shade glowing warm so that
+    the lamp shows lit from above too."""
+    glow(L, find(lamp, "Bulb"), on, color, duration=duration)
+    glow(L, find(lamp, "Shade"), on, tuple(round(0.7 * c, 3) for c in color), duration=duration)

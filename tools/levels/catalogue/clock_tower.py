@@ -12,7 +12,7 @@ import math
 from levels import routines
 from levels.scene_model import Level
 from levels.palette import BLACK, DARKWOOD, STONE, WHITE, rgba
-from levels.lv4_decor import cobbles, daylight, find, glow, house_lights, strollers, walker
+from levels.lv4_decor import cobbles, daylight, find, glow, house_lights, lamp_lights, strollers, walker
 from levels.placing import person_colors
 
 TOWER_STONE = rgba(0.82, 0.72, 0.56)
@@ -157,7 +157,7 @@ def build(seed):
         lp = L.kit(street, "LampPost", (x, 0, z), rot=(0, 180 if z < 0 else 0, 0), colors={"metal": BLACK})
         lamps.append(lp)
     for i, lp in enumerate(lamps):
-        glow(L, find(lp, "Bulb"), 13.5 + 1.2 * i, LAMP, duration=d)
+        lamp_lights(L, lp, 13.5 + 1.2 * i, LAMP, duration=d)
     L.kit(street, "Signpost", (4.8, 0, 1.8), rot=(0, -30, 0))
     for x, z in ((-6.5, 3.0), (6.6, 3.2)):
         L.kit(street, "Tree", (x, 0, z), scale=(0.8, 0.9, 0.8), colors={"leaves": rgba(0.35, 0.6, 0.3)})
@@ -252,14 +252,16 @@ def build(seed):
                        colors={"fur": rgba(0.95, 0.55, 0.2)})
     routines.walk(L, cat, [(0, -6.2, -8.6), (5.0, -1.2, -8.6), (17.0, -1.2, -8.6), (d, 3.6, -8.6)])
     # 3. The café lantern, lit by the lamplighter at dusk.
-    lantern = L.kit_target("Lantern", "Lantern", (-4.1, 1.6, 0.6), scale=(3.4, 3.4, 3.4), pose="lit",
+    # The lanterns hang from brackets on the shop fronts, above the awnings.
+    lantern = L.kit_target("Lantern", "Lantern", (-3.95, 2.55, 0.6), scale=(3.4, 3.4, 3.4), pose="lit",
                            colors={"metal": rgba(0.2, 0.2, 0.22), "light": (1, 0.8, 0.4, 1)},
                            find=[(14.5, d)])
     L.show(lantern, [(14.0, d)])
     L.show(hand_lantern, [(0, 14.0)])
-    for x, z, metal in ((4.1, 0.2, rgba(0.55, 0.4, 0.2)), (-4.1, -2.5, rgba(0.25, 0.35, 0.3))):
-        L.o(street, "Bracket", "box", (x + (0.15 if x > 0 else -0.15), 3.0, z), (0.5, 0.08, 0.08), BLACK)
-        lt = L.kit(street, "Lantern", (x, 1.6, z), scale=(3.4, 3.4, 3.4), pose="lit",
+    for x, z in ((-3.95, 0.6), (4.45, 0.2), (-3.95, -2.5)):
+        L.o(street, "Bracket", "box", (x + (0.25 if x > 0 else -0.25), 4.0, z), (0.6, 0.08, 0.08), BLACK)
+    for x, z, metal in ((4.45, 0.2, rgba(0.55, 0.4, 0.2)), (-3.95, -2.5, rgba(0.25, 0.35, 0.3))):
+        lt = L.kit(street, "Lantern", (x, 2.55, z), scale=(3.4, 3.4, 3.4), pose="lit",
                    colors={"metal": metal, "light": (0.9, 0.9, 0.85, 1)})
         glow(L, find(lt, "Glow"), 22.0, (0.4, 0.3, 0.15), duration=d)
     # 4. The brown dog that chases the pigeons, then lies down by the fountain.
