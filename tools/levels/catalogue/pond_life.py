@@ -12,7 +12,7 @@ import math
 from levels import routines
 from levels.scene_model import Level
 from levels.palette import WHITE, rgba
-from levels.lv4_decor import daylight, glow, rotated, walker
+from levels.lv4_decor import daylight, glow, lamp_lights, rotated, walker
 from levels.placing import person_colors
 
 WATER_TOP = 0.1
@@ -176,7 +176,8 @@ def build(seed):
               colors={"petals": (rgba(0.95, 0.4, 0.5), rgba(0.6, 0.45, 0.9), rgba(0.98, 0.85, 0.3))[i % 3]})
     L.kit(banks, "Bench", (0.4, 0, -7.6), rot=(0, 0, 0))
     L.kit(banks, "Signpost", (-1.8, 0, -7.4), rot=(0, 15, 0))
-    L.kit(banks, "LampPost", (2.6, 0, -7.4), colors={"metal": rgba(0.2, 0.22, 0.25)})
+    lamp = L.kit(banks, "LampPost", (2.6, 0, -7.4), colors={"metal": rgba(0.2, 0.22, 0.25)})
+    lamp_lights(L, lamp, 24.5, duration=d)
     for i in range(8):
         L.o(banks, "PathStone", "cylinder", (-6.3 + 1.8 * i, 0.02, -8.6), (1.4, 0.04, 1.0), rgba(0.75, 0.7, 0.6))
     walker(L, people, [(0, -7.5, -8.8), (14.0, 7.5, -8.8), (16.0, 7.5, -8.8), (d, -7.5, -8.8)], name="Walker")
