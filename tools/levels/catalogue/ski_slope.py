@@ -12,7 +12,7 @@ import math
 from levels.routines import flap, loop_route, walk
 from levels.scene_model import Level
 from levels.palette import BLACK, DARKWOOD, WHITE, WOOD, rgba
-from levels.lv4_decor import daylight, find, glow, house_lights, ride, walker
+from levels.lv4_decor import daylight, find, glow, house_lights, lamp_lights, ride, walker
 from levels.placing import person_colors
 
 SLOPE_ANGLE = 22.0
@@ -195,7 +195,7 @@ def build(seed):
     for x, z in ((0.8, -5.2), (-3.9, -5.1), (4.6, -6.2)):
         lamps.append(L.kit(lodge, "LampPost", (x, 0, z), rot=(0, 180, 0), colors={"metal": rgba(0.2, 0.2, 0.22)}))
     for i, lp in enumerate(lamps):
-        glow(L, find(lp, "Bulb"), 23.0 + 0.8 * i, (1.0, 0.85, 0.5), duration=d)
+        lamp_lights(L, lp, 23.0 + 0.8 * i, duration=d)
     L.kit(lodge, "Signpost", (1.8, 0, -4.6), rot=(0, 170, 0),
           colors={"boardA": rgba(0.2, 0.45, 0.85), "boardB": rgba(0.85, 0.2, 0.2)})
     for i in range(5):
