@@ -11,7 +11,7 @@ import math
 from levels import routines
 from levels.scene_model import Level
 from levels.palette import BLACK, DARKWOOD, STONE, WHITE, WOOD, rgba
-from levels.lv4_decor import clipped, daylight, find, glow, strollers, walker
+from levels.lv4_decor import clipped, daylight, find, glow, lamp_lights, strollers, walker
 from levels.placing import person_colors
 
 MELON = rgba(0.2, 0.5, 0.22)
@@ -121,7 +121,7 @@ def build(seed):
     lamps = L.group(None, "Lamps")
     for i, (x, z) in enumerate(((-6.4, -1.0), (6.4, -1.0), (-6.4, 6.4), (6.4, 6.4))):
         lp = L.kit(lamps, "LampPost", (x, 0, z), rot=(0, 90 if x < 0 else -90, 0), colors={"metal": BLACK})
-        glow(L, find(lp, "Bulb"), 24.0 + 0.5 * i, (1.0, 0.85, 0.5), duration=d)
+        lamp_lights(L, lp, 24.0 + 0.5 * i, duration=d)
 
     # The fountain in the middle, its spout playing.
     fountain = L.group(None, "Fountain", (0, 0, 1.8))
