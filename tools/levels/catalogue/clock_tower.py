@@ -168,9 +168,10 @@ def build(seed):
     cafe_table(L, cafe_tables, -3.2, -2.8, rgba(0.9, 0.9, 0.85), rgba(0.85, 0.3, 0.3))
     cafe_table(L, cafe_tables, -3.0, 0.6, rgba(0.9, 0.9, 0.85), rgba(0.95, 0.75, 0.25))
     # The baker's display table and its loaves.
-    L.kit(cafe_tables, "Table", (3.5, 0, -1.3), rot=(0, 90, 0), colors={"wood": rgba(0.6, 0.4, 0.25)})
+    L.kit(cafe_tables, "Table", (3.5, 0, -1.3), rot=(0, 90, 0), scale=(1.5, 1, 1),
+          colors={"wood": rgba(0.6, 0.4, 0.25)})
     bread = L.group(None, "Bread")
-    for dz, crust in ((-0.3, rgba(0.6, 0.38, 0.18)), (0.6, rgba(0.85, 0.72, 0.5))):
+    for dz, crust in ((-0.68, rgba(0.6, 0.38, 0.18)), (0.68, rgba(0.85, 0.72, 0.5))):
         L.kit(bread, "Bread", (3.35, 0.76, -1.3 + dz), rot=(0, 90, 0), scale=(3.0, 3.0, 3.0),
               colors={"crust": crust})
 
