@@ -283,7 +283,7 @@ def build(seed):
                        find=[(10.0, 16.0), (18.0, 22.5)])
     L.show(fox, [(5.0, 24.0)])
     routines.walk(L, fox, [(0, 6.6, -1.4), (5.0, 6.6, -1.4), (6.0, 5.6, -2.4), (8.5, 5.6, -2.4),
-                           (10.0, 3.4, -4.4), (16.0, 3.4, -4.4), (17.5, 1.8, -3.2), (22.5, 1.8, -3.2),
+                           (10.0, 2.0, -5.6), (16.0, 2.0, -5.6), (17.5, 3.8, -5.9), (22.5, 3.8, -5.9),
                            (24.0, 6.8, -2.0), (d, 6.8, -2.0)], step=0.35)
     # 5. The red toadstool that springs up after the shower.
     ts = toadstool(L, None, "RedToadstool", (-0.9, 0.21, -6.6), rgba(0.9, 0.12, 0.1), WHITE,
@@ -293,7 +293,7 @@ def build(seed):
     L.move(ts, [(11.0, -0.9, 0.02, -6.6), (13.0, -0.9, 0.21, -6.6), (d, -0.9, 0.21, -6.6)])
     # 6. The owl, out on the oak's branch at dusk.
     owl = L.kit_target("Owl", "Bird", (-2.7, 2.14, 5.0), rot=(0, 90, 0), scale=(3.2, 3.2, 3.2),
-                       colors={"feathers": rgba(0.5, 0.38, 0.25), "breast": rgba(0.85, 0.78, 0.6),
+                       colors={"feathers": rgba(0.68, 0.52, 0.32), "breast": rgba(0.96, 0.9, 0.72),
                                "wings": rgba(0.4, 0.3, 0.2), "beak": rgba(0.9, 0.7, 0.2)}, find=[(20.5, d)])
     L.show(owl, [(19.0, d)])
     L.move(owl, [(19.0, -3.8, 1.2, 5.2), (20.0, -2.7, 2.14, 5.0), (d, -2.7, 2.14, 5.0)])
