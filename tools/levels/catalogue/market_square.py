@@ -161,7 +161,7 @@ def build(seed):
     lay(spare, 6.0, 26.0)
     L.kit(props, "Table", (-0.6, 0, 5.6), colors={"wood": rgba(0.6, 0.42, 0.25)})
     for dx in (-0.48, 0.48):
-        p = pineapple(L, goods, "Pineapple", (-0.6 + dx * 1.15, 1.13, 5.6), rgba(0.75, 0.55, 0.2))
+        p = pineapple(L, goods, "Pineapple", (-0.6 + dx * 1.15, 1.13, 5.6), rgba(0.5, 0.55, 0.2))
         lay(p, 7.0, 24.0)
     # Cheeses on the dairy stall.
     for k, (dx, rind) in enumerate(((-1.0, rgba(0.98, 0.6, 0.2)), (1.0, rgba(0.95, 0.93, 0.85)))):
