@@ -225,9 +225,9 @@ def build(seed):
             stops.append((round(t0 + (t1 - t0) * f, 3), round(x, 2), round(z, 2)))
         return stops
 
-    skier_specs = [(1.5, 0.0, 9.0, 1.6, 5, False), (0.5, 6.0, 15.0, 2.0, 5, True), (2.4, 12.0, 20.0, 1.4, 6, False),
+    skier_runs = [(1.5, 0.0, 9.0, 1.6, 5, False), (0.5, 6.0, 15.0, 2.0, 5, True), (2.4, 12.0, 20.0, 1.4, 6, False),
                    (0.0, 18.0, 27.0, 1.8, 5, True), (1.8, 23.0, 30.0, 1.5, 4, False)]
-    for i, (x0, t0, t1, w, n, board) in enumerate(skier_specs):
+    for i, (x0, t0, t1, w, n, board) in enumerate(skier_runs):
         fig = L.kit(people, "Person", (x0, 0, 7.0), name="Snowboarder" if board else "Skier",
                     colors=person_colors(L.rng, avoid=(rgba(0.85, 0.25, 0.2, 1),)), pose="stand",
                     parts={"ArmL": {"rotation": [0, 0, -25]}, "ArmR": {"rotation": [0, 0, 25]}})
