@@ -80,13 +80,17 @@ void PlayerController::Tick() {
 }
 
 void PlayerController::Pick(const Ray& ray) {
-  if (!Physics::Raycast(engine(), ray, hitInfo, kPickDistance)) return;
-  if (!hitInfo.collider->gameObject().CompareTag("Marker")) return;
+  auto* game = gameObject().GetComponent<GameManager>();
+  // A tap that finds nothing changes nothing; the interface still answers it.
+  const auto missed = [&] {
+    if (game != nullptr) game->NoteMissedTap(pressPos);
+  };
+  if (!Physics::Raycast(engine(), ray, hitInfo, kPickDistance)) return missed();
+  if (!hitInfo.collider->gameObject().CompareTag("Marker")) return missed();
   GameObject& target = hitInfo.collider->gameObject();
   auto* outline = target.GetComponent<Outline>();
   if (outline == nullptr) throw std::runtime_error("target '" + target.path() + "' has no Outline");
-  if (outline->enabled()) return;  // found already
-  auto* game = gameObject().GetComponent<GameManager>();
+  if (outline->enabled()) return missed();  // found already
   if (game == nullptr) throw std::runtime_error("'" + gameObject().path() + "' has no GameManager");
   game->CheckRemain(target, pressPos);
 }

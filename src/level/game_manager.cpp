@@ -90,6 +90,7 @@ void GameManager::SetGame(LevelManager& level) {
   Trace::Of(engine()).Emit("level built", {{"level", levelNum},
                                            {"name", level.gameObject().name()},
                                            {"targets", stepCount}});
+  events.levelReady.Raise(engine().log());
 }
 
 void GameManager::CheckRemain(GameObject& target, Vec3 position) {
@@ -97,7 +98,10 @@ void GameManager::CheckRemain(GameObject& target, Vec3 position) {
   // level that cannot be won has nothing to find.
   if (!currentLevel || stepIndex >= stepCount) return;
   LevelManager& level = *currentLevel;
-  if (level.findObjs[stepIndex] != &target) return;  // not the target now sought
+  if (level.findObjs[stepIndex] != &target) {  // not the target now sought
+    NoteMissedTap(position);
+    return;
+  }
   stepIndex = static_cast<std::uint8_t>(stepIndex + 1);
   ShowText(*step, "step", {std::to_string(stepIndex), std::to_string(stepCount)},
            "STEP " + std::to_string(stepIndex) + "/" + std::to_string(stepCount));
@@ -113,6 +117,13 @@ void GameManager::CheckRemain(GameObject& target, Vec3 position) {
   } else {
     sample->sprite = level.samples[stepIndex];
   }
+  events.targetFound.Raise(engine().log(), stepIndex, position);
+  if (stepIndex == stepCount) events.levelCompleted.Raise(engine().log());
+}
+
+void GameManager::NoteMissedTap(Vec3 position) {
+  if (!isPlaying) return;
+  events.tapMissed.Raise(engine().log(), position);
 }
 
 void GameManager::FxCorrect(Vec3 position) {

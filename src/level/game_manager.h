@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/audio_manager.h"
+#include "level/play_events.h"
 #include "platform/component.h"
 #include "platform/component_type.h"
 #include "platform/math.h"
@@ -43,12 +44,16 @@ class GameManager final : public Component {
   // Panels that take the screen from play while they are shown (the terms,
   // the guide, the settings screen): the record does not count that time.
   std::vector<Ref<GameObject>> covers;
+  PlayEvents events;  // for the interface's answers to play (play_events.h)
 
   // Hands the level over and sets it up. A level that cannot be won (see
   // level_fault.h) is set up with nothing to find, and then LevelFault names it.
   void SetGame(LevelManager& level);
   void CheckRemain(GameObject& target, Vec3 position);
   void FxCorrect(Vec3 position);
+  // A tap on the scene that found nothing (no target, or not the one sought):
+  // the game's progress is unchanged, the interface answers it.
+  void NoteMissedTap(Vec3 position);
   void LevelSkip();
   void LevelRestart();
   // Plays a level the player has reached (levels screen): one completed
