@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_engine.h"
+#include "kit_placement.h"
 #include "platform/kit_expansion.h"
 #include "platform/mesh_renderer.h"
 #include "platform/resources.h"
@@ -42,11 +43,9 @@ nlohmann::json CrowdLevel() {
   nlohmann::json children = nlohmann::json::array();
   for (int i = 0; i < kPlacements; ++i) {
     const KitChoice& choice = kChoices[i % std::size(kChoices)];
-    nlohmann::json placement{{"kit", choice.kit},
-                             {"name", std::string(choice.kit) + std::to_string(i)},
-                             {"position", {(i % 25) * 3.0, 0, (i / 25) * 3.0}},
-                             {"rotation", {0, (i * 37) % 360, 0}}};
-    if (choice.pose[0] != '\0') placement["pose"] = choice.pose;
+    nlohmann::json placement = bench::KitPlacement(
+        choice.kit, std::string(choice.kit) + std::to_string(i), static_cast<float>(i % 25) * 3.0f,
+        static_cast<float>(i / 25) * 3.0f, static_cast<float>((i * 37) % 360), choice.pose);
     if (choice.slot[0] != '\0') {
       const float shade = static_cast<float>(i % 10) / 10.0f;
       placement["colors"] = {{choice.slot, {shade, 0.5, 1.0 - shade, 1}}};
