@@ -24,18 +24,38 @@ namespace ts::bench {
 
 class DenseLevelAssets {
  public:
+  // The shipped level that is crowded.
+  static constexpr const char* kHost = "AutumnForest";
   static constexpr int kWalkers = 20;
   static constexpr int kStillPlacements = 100;
   // Seconds between the keys of a limb's swing: a step.
   static constexpr double kStepSeconds = 0.5;
 
-  DenseLevelAssets(const std::filesystem::path& shipped, const std::string& host)
+  // How the shipped entries come into the folder.
+  enum class Entries { kLinked, kCopied };
+
+  explicit DenseLevelAssets(const std::filesystem::path& shipped, const std::string& host = kHost)
       : folder_("timeseek-dense-assets") {
+    Write(shipped, host, folder_.path(), Entries::kLinked);
+  }
+
+  // Fills `into` (which must exist) with the shipped assets and the crowded
+  // host level: linked for a run in place, copied for a build that packs the
+  // folder (the browser page's).
+  static void Write(const std::filesystem::path& shipped, const std::string& host,
+                    const std::filesystem::path& into, Entries entries) {
+    auto bring = [entries](const std::filesystem::path& from, const std::filesystem::path& to) {
+      if (entries == Entries::kLinked) {
+        std::filesystem::create_symlink(from, to);
+      } else {
+        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+      }
+    };
     for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
       if (entry.path().filename() == "Level") continue;
-      std::filesystem::create_symlink(entry.path(), folder_.path() / entry.path().filename());
+      bring(entry.path(), into / entry.path().filename());
     }
-    std::filesystem::create_directory(folder_.path() / "Level");
+    std::filesystem::create_directory(into / "Level");
     const std::string hostFile = host + ".json";
     bool found = false;
     for (const auto& entry : std::filesystem::directory_iterator(shipped / "Level")) {
@@ -43,19 +63,18 @@ class DenseLevelAssets {
         found = true;
         continue;
       }
-      std::filesystem::create_symlink(entry.path(),
-                                      folder_.path() / "Level" / entry.path().filename());
+      bring(entry.path(), into / "Level" / entry.path().filename());
     }
     if (!found)
       throw std::runtime_error("no level file " + (shipped / "Level" / hostFile).string());
     std::ifstream in(shipped / "Level" / hostFile);
     nlohmann::json level = nlohmann::json::parse(in);
     Crowd(level);
-    std::ofstream(folder_.path() / "Level" / hostFile) << level.dump();
+    std::ofstream(into / "Level" / hostFile) << level.dump();
   }
 
   const std::filesystem::path& path() const { return folder_.path(); }
-  int placements() const { return kWalkers + kStillPlacements; }
+  static constexpr int placements() { return kWalkers + kStillPlacements; }
 
  private:
   // Adds the crowd to the level's root and its walkers' tracks to the root's timeline.

@@ -43,9 +43,6 @@ struct Options {
   bool denseFixture = false;
 };
 
-// The shipped level that the dense fixture crowds.
-constexpr const char* kDenseHost = "AutumnForest";
-
 bool Parse(int argc, char** argv, Options& options) {
   int i = 1;
   for (; i < argc; i += 2) {
@@ -98,9 +95,9 @@ int Run(const Options& options) {
   ts::ScratchFolder data("timeseek-bench");
   std::unique_ptr<ts::bench::DenseLevelAssets> dense;
   if (options.denseFixture) {
-    dense = std::make_unique<ts::bench::DenseLevelAssets>(TIMESEEK_BENCH_ASSETS, kDenseHost);
-    std::printf("dense fixture: %s with %d kit placements added\n", kDenseHost,
-                dense->placements());
+    dense = std::make_unique<ts::bench::DenseLevelAssets>(TIMESEEK_BENCH_ASSETS);
+    std::printf("dense fixture: %s with %d kit placements added\n",
+                ts::bench::DenseLevelAssets::kHost, dense->placements());
   }
   ts::DesktopWindowOptions window;
   window.width = options.width;

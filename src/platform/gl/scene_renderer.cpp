@@ -479,6 +479,7 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
     gpu.DrawInstances(batch);
   }
   glBindTexture(GL_TEXTURE_2D, 0);
+
   // Outlines: each outlined object marks its pixels in the stencil, then its
   // silhouette shifted around a circle fills the ring outside them with the
   // colour and a dark rim beyond it. Drawn over the scene, never hidden by it.
