@@ -127,6 +127,26 @@ TEST_F(DrawBatchesTest, TranslucentObjectsKeepTheirPlaceInTheOrder) {
   }
 }
 
+// Within a group the nearest comes first, and what covers much of the
+// screen comes after everything else, so that hidden pixels are not shaded.
+TEST_F(DrawBatchesTest, NearerObjectsComeFirstAndTheGroundLast) {
+  Renderer("Ground", MeshShape::kBox, {0, 0, 0}).transform().SetLocalScale({18, 1, 18});
+  const float depths[] = {2.0f, -3.0f, 0.5f};  // looking down -z: larger z is nearer
+  for (std::size_t i = 0; i < std::size(depths); ++i) {
+    Renderer("Box" + std::to_string(i), MeshShape::kBox, {static_cast<float>(i), 2, depths[i]});
+  }
+  LitBatches lit;
+  BuildLitBatches(Items(), Mat4(1.0f), Volume(), lit);
+  ASSERT_EQ(lit.batches.size(), 2u);
+  ASSERT_EQ(lit.batches[0].count, 3u);
+  const float nearestFirst[] = {2.0f, 0.5f, -3.0f};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_FLOAT_EQ(lit.instances[k].model[3].z, nearestFirst[k]) << "instance " << k;
+  }
+  EXPECT_EQ(lit.batches[1].count, 1u);
+  EXPECT_FLOAT_EQ(lit.instances[3].model[0].x, 18.0f);
+}
+
 TEST_F(DrawBatchesTest, MirroredObjectsAreDrawnApartWithTheirOwnWinding) {
   Renderer("Plain", MeshShape::kBox, {0, 0, 0});
   Renderer("Mirrored", MeshShape::kBox, {2, 0, 0}).transform().SetLocalScale({-1, 1, 1});

@@ -89,28 +89,35 @@ bool Translucent(const DrawItem& item) {
   return item.renderer->color.a < 1.0f;
 }
 
-// Appends the opaque run items[begin, end) grouped by shape and winding, each
-// group in hierarchy order.
+// Appends the opaque run items[begin, end) grouped by shape and winding,
+// nearest first within each group (so that the depth test spares the
+// rasteriser the shading of what is hidden), and objects that cover much of
+// the screen (a ground, a backdrop) after all the others, for the same reason.
 void AppendOpaqueRun(const std::vector<DrawItem>& items, std::size_t begin, std::size_t end,
-                     LitBatches& out) {
-  const auto& mirrored = out.mirrored;
-  const auto& shown = out.shown;
-  const auto& detail = out.detail;
-  auto key = [&](std::size_t i) { return KeyOf(items[i].renderer->mesh, detail[i], mirrored[i]); };
-  std::array<std::uint32_t, kBatchKeys> counts{};
+                     const ViewVolume& volume, LitBatches& out) {
+  auto& order = out.order;
+  order.clear();
   for (std::size_t i = begin; i < end; ++i) {
-    if (shown[i]) ++counts[key(i)];
+    if (!out.shown[i]) continue;
+    const Mat4& model = items[i].model;
+    const std::size_t key = KeyOf(items[i].renderer->mesh, out.detail[i], out.mirrored[i]) +
+                            (volume.CoversMuch(model) ? kBatchKeys : 0);
+    order.push_back(
+        {static_cast<std::uint32_t>(key), volume.Depth(model), static_cast<std::uint32_t>(i)});
   }
-  std::array<std::uint32_t, kBatchKeys> next{};
-  auto first = static_cast<std::uint32_t>(out.instances.size());
-  for (std::size_t k = 0; k < kBatchKeys; ++k) {
-    next[k] = first;
-    if (counts[k] != 0) out.batches.push_back(BatchOf(k, first, counts[k]));
-    first += counts[k];
-  }
-  out.instances.resize(first);
-  for (std::size_t i = begin; i < end; ++i) {
-    if (shown[i]) out.instances[next[key(i)]++] = LitInstanceOf(items[i]);
+  std::sort(order.begin(), order.end(), [](const LitBatches::Entry& a, const LitBatches::Entry& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.item < b.item;
+  });
+  for (std::size_t at = 0; at < order.size();) {
+    const std::uint32_t key = order[at].key;
+    const auto first = static_cast<std::uint32_t>(out.instances.size());
+    for (; at < order.size() && order[at].key == key; ++at) {
+      out.instances.push_back(LitInstanceOf(items[order[at].item]));
+    }
+    out.batches.push_back(
+        BatchOf(key % kBatchKeys, first, static_cast<std::uint32_t>(out.instances.size()) - first));
   }
 }
 
@@ -124,7 +131,8 @@ void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& items) {
 }
 
 ViewVolume::ViewVolume(const Mat4& viewProjection, ScreenSize pixels)
-    : viewProjection_(viewProjection) {
+    : viewProjection_(viewProjection),
+      smallerSidePixels_(static_cast<float>(std::min(pixels.width, pixels.height))) {
   // Each clip plane as a row combination of the matrix (glm is column-major).
   const glm::mat4 rows = glm::transpose(viewProjection);
   planes_[0] = rows[3] + rows[0];
@@ -160,6 +168,17 @@ float ViewVolume::RadiusPixels(float worldRadius, const Mat4& model) const {
   return worldRadius * pixelsPerUnit_ / depth;
 }
 
+float ViewVolume::Depth(const Mat4& model) const {
+  const Vec4 clip = viewProjection_ * model[3];
+  return clip.w > 1e-6f ? clip.z / clip.w : -std::numeric_limits<float>::max();
+}
+
+bool ViewVolume::CoversMuch(const Mat4& model) const {
+  const float radius = 0.5f * std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                        glm::length(Vec3(model[2]))});
+  return RadiusPixels(radius, model) > 0.25f * smallerSidePixels_;
+}
+
 std::uint8_t ViewVolume::DetailFor(MeshShape mesh, const Mat4& model) const {
   if (NeverRound(mesh)) return 0;
   return static_cast<std::uint8_t>(
@@ -187,14 +206,14 @@ void BuildLitBatches(const std::vector<DrawItem>& items, const Mat4& view, const
   std::size_t runStart = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (!Translucent(items[i])) continue;
-    AppendOpaqueRun(items, runStart, i, out);
+    AppendOpaqueRun(items, runStart, i, volume, out);
     runStart = i + 1;
     if (!shown[i]) continue;
     out.batches.push_back({items[i].renderer->mesh, detail[i], mirrored[i],
                            static_cast<std::uint32_t>(out.instances.size()), 1});
     out.instances.push_back(LitInstanceOf(items[i]));
   }
-  AppendOpaqueRun(items, runStart, items.size(), out);
+  AppendOpaqueRun(items, runStart, items.size(), volume, out);
 }
 
 bool CastsShadow(const DrawItem& item) {

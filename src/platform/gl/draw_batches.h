@@ -5,8 +5,8 @@
 // The grouping keeps the picture of drawing the objects one by one in
 // hierarchy order: a translucent object (alpha below 1) blends over what was
 // drawn before it, so it stays exactly where it was in that order and only
-// the opaque objects between two translucent ones are grouped by shape (the
-// depth test makes their own order invisible). The shadow map only keeps
+// the opaque objects between two translucent ones are grouped by shape, and
+// drawn nearest first (the depth test makes their own order invisible). The shadow map only keeps
 // depth, so its casters are grouped by shape over the whole frame.
 //
 // A round shape that covers few pixels is drawn from a coarser mesh
@@ -77,12 +77,19 @@ class ViewVolume {
   // `worldRadius` at the centre of the shape drawn with `model`, in pixels at
   // most (very large in front of a perspective camera's eye).
   float RadiusPixels(float worldRadius, const Mat4& model) const;
+  // Where the shape's centre lies in depth, nearer smaller (clip z / w; the
+  // farthest possible behind a perspective camera's eye).
+  float Depth(const Mat4& model) const;
+  // Whether the shape's largest radius spans more than a quarter of the
+  // target's smaller side.
+  bool CoversMuch(const Mat4& model) const;
   // The mesh detail level for that shape: by the radius of its roundest part
   // on the target (0 for shapes that are never round).
   std::uint8_t DetailFor(MeshShape mesh, const Mat4& model) const;
 
  private:
   Mat4 viewProjection_;
+  float smallerSidePixels_;
   float pixelsPerUnit_ = 0.0f;  // at clip w = 1
   Vec4 planes_[6];
 };
@@ -94,6 +101,13 @@ struct LitBatches {
   std::vector<bool> mirrored;
   std::vector<bool> shown;
   std::vector<std::uint8_t> detail;
+  // An opaque run's shown items in drawing order while building.
+  struct Entry {
+    std::uint32_t key;
+    float depth;
+    std::uint32_t item;
+  };
+  std::vector<Entry> order;
 };
 
 // The lit pass of `items` seen through `view` (for the winding) and `volume`
