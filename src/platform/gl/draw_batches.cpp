@@ -195,11 +195,12 @@ void BuildLitBatches(const std::vector<DrawItem>& items, const Mat4& view, const
   auto& mirrored = out.mirrored;
   auto& shown = out.shown;
   auto& detail = out.detail;
+  const bool viewMirrors = glm::determinant(glm::mat3(view)) < 0.0f;
   mirrored.assign(items.size(), false);
   shown.assign(items.size(), false);
   detail.assign(items.size(), 0);
   for (std::size_t i = 0; i < items.size(); ++i) {
-    mirrored[i] = glm::determinant(glm::mat3(view * items[i].model)) < 0.0f;
+    mirrored[i] = (glm::determinant(glm::mat3(items[i].model)) < 0.0f) != viewMirrors;
     shown[i] = volume.MayShow(items[i].model);
     if (shown[i]) detail[i] = volume.DetailFor(items[i].renderer->mesh, items[i].model);
   }

@@ -305,11 +305,19 @@ PrimitiveMesh Hemisphere(const MeshDetail& detail) {
 }  // namespace
 
 std::size_t MeshDetailLevelFor(float radiusPixels) {
-  constexpr float kMostStrayPixels = 0.5f;
+  // The largest radius each level serves, worked out once: the renderer asks
+  // for every round shape of every frame.
+  static const std::array<float, kMeshDetailLevels> kLargestRadius = [] {
+    constexpr float kMostStrayPixels = 0.5f;
+    std::array<float, kMeshDetailLevels> largest{};
+    for (std::size_t level = 0; level < kMeshDetailLevels; ++level) {
+      const float sides = static_cast<float>(kMeshDetails[level].roundSegments);
+      largest[level] = kMostStrayPixels / (1.0f - std::cos(std::numbers::pi_v<float> / sides));
+    }
+    return largest;
+  }();
   for (std::size_t level = kMeshDetailLevels - 1; level > 0; --level) {
-    const float sides = static_cast<float>(kMeshDetails[level].roundSegments);
-    const float stray = radiusPixels * (1.0f - std::cos(std::numbers::pi_v<float> / sides));
-    if (stray <= kMostStrayPixels) return level;
+    if (radiusPixels <= kLargestRadius[level]) return level;
   }
   return 0;
 }
