@@ -4,9 +4,12 @@
 // the 99th percentile and the slowest frame of each level, the worst 99th
 // percentile of all, and the process's peak resident memory after visiting
 // every level (the window, the renderer and the game with all its levels).
+// With --dense-fixture the game reads an assets folder of its own in which
+// AutumnForest carries a crowd of kits, walking people among them, as dense
+// as a level may be (bench/dense_level.h).
 //
 //   xvfb-run -a -s "-screen 0 1080x1920x24" timeseek_desktop_frames_bench [--size WxH] [--frames N]
-//   [--level NAME]
+//   [--level NAME] [--dense-fixture]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,9 +24,12 @@
 
 #include "app/game_session.h"
 #include "app/scratch_folder.h"
+#include "dense_level.h"
 #include "level/game_manager.h"
 #include "level/level_data.h"
 #include "platform/desktop/desktop_backend.h"
+#include "platform/engine.h"
+#include "platform/mesh_renderer.h"
 #include "platform/ui/slider.h"
 #include "profile/player_setting.h"
 
@@ -34,11 +40,19 @@ struct Options {
   int height = 960;
   int frames = 240;   // measured per level
   std::string level;  // empty: every level
+  bool denseFixture = false;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
+  int i = 1;
+  for (; i < argc; i += 2) {
     const std::string_view flag = argv[i];
+    if (flag == "--dense-fixture") {
+      options.denseFixture = true;
+      --i;  // a switch without a value
+      continue;
+    }
+    if (i + 1 >= argc) return false;
     const std::string value = argv[i + 1];
     if (flag == "--size") {
       if (std::sscanf(value.c_str(), "%dx%d", &options.width, &options.height) != 2) return false;
@@ -50,7 +64,25 @@ bool Parse(int argc, char** argv, Options& options) {
       return false;
     }
   }
-  return argc % 2 == 1 && options.frames > 0 && options.width >= 64 && options.height >= 64;
+  return options.frames > 0 && options.width >= 64 && options.height >= 64;
+}
+
+// The meshes a frame draws: every active and enabled MeshRenderer.
+int MeshesUnder(const ts::Transform& transform) {
+  if (!transform.gameObject().activeInHierarchy()) return 0;
+  int count = 0;
+  for (const ts::MeshRenderer* renderer :
+       transform.gameObject().GetComponents<ts::MeshRenderer>()) {
+    count += renderer->isActiveAndEnabled() ? 1 : 0;
+  }
+  for (int i = 0; i < transform.childCount(); ++i) count += MeshesUnder(transform.GetChild(i));
+  return count;
+}
+
+int MeshesInScene(ts::Engine& engine) {
+  int count = 0;
+  for (ts::GameObject* root : engine.roots()) count += MeshesUnder(root->transform());
+  return count;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -61,6 +93,12 @@ double Percentile(std::vector<double> values, double share) {
 
 int Run(const Options& options) {
   ts::ScratchFolder data("timeseek-bench");
+  std::unique_ptr<ts::bench::DenseLevelAssets> dense;
+  if (options.denseFixture) {
+    dense = std::make_unique<ts::bench::DenseLevelAssets>(TIMESEEK_BENCH_ASSETS);
+    std::printf("dense fixture: %s with %d kit placements added\n",
+                ts::bench::DenseLevelAssets::kHost, dense->placements());
+  }
   ts::DesktopWindowOptions window;
   window.width = options.width;
   window.height = options.height;
@@ -69,7 +107,7 @@ int Run(const Options& options) {
   ts::DesktopBackend& desktop = *backend;
 
   ts::SessionOptions session;
-  session.assetsPath = TIMESEEK_BENCH_ASSETS;
+  session.assetsPath = dense ? dense->path() : std::filesystem::path(TIMESEEK_BENCH_ASSETS);
   session.dataPath = data.path();
   session.seed = 1;
   ts::GameSession game(session, std::move(backend));
@@ -81,7 +119,7 @@ int Run(const Options& options) {
   const ts::ScreenSize pixels = desktop.screenSize();
   std::printf("frame time at %d x %d, %d frames per level (ms)\n", pixels.width, pixels.height,
               options.frames);
-  std::printf("%-18s %8s %8s %8s\n", "level", "median", "p99", "max");
+  std::printf("%-18s %8s %8s %8s %8s\n", "level", "meshes", "median", "p99", "max");
   using Clock = std::chrono::steady_clock;
   double worstP99 = 0.0;
   std::string worstLevel;
@@ -90,6 +128,7 @@ int Run(const Options& options) {
     if (!options.level.empty() && catalogue->levelList[index].name != options.level) continue;
     game.RebuildInto(static_cast<std::uint16_t>(index));
     game.Step(27);  // the first frames of the level drawn
+    const int meshes = MeshesInScene(game.engine());
     ts::Slider& slider = game.timeSlider();
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(options.frames));
@@ -102,7 +141,7 @@ int Run(const Options& options) {
       times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     const double p99 = Percentile(times, 0.99);
-    std::printf("%-18s %8.2f %8.2f %8.2f\n", catalogue->levelList[index].name.c_str(),
+    std::printf("%-18s %8d %8.2f %8.2f %8.2f\n", catalogue->levelList[index].name.c_str(), meshes,
                 Percentile(times, 0.5), p99, *std::max_element(times.begin(), times.end()));
     if (p99 > worstP99) {
       worstP99 = p99;
@@ -123,8 +162,10 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
-    std::fputs("usage: timeseek_desktop_frames_bench [--size WxH] [--frames N] [--level NAME]\n",
-               stderr);
+    std::fputs(
+        "usage: timeseek_desktop_frames_bench [--size WxH] [--frames N] [--level NAME] "
+        "[--dense-fixture]\n",
+        stderr);
     return 2;
   }
   try {

@@ -25,6 +25,16 @@ struct KitChoice {
   const char* slot;  // a slot whose colour each placement changes, "" for none
 };
 
+// {"kit": kit, "name": name, "position": [x, 0, z], "rotation": [0, yaw, 0]},
+// with "pose" when one is given.
+inline nlohmann::json KitPlacement(const std::string& kit, const std::string& name, double x,
+                                   double z, double yawDegrees, const std::string& pose = "") {
+  nlohmann::json placement{
+      {"kit", kit}, {"name", name}, {"position", {x, 0, z}}, {"rotation", {0, yawDegrees, 0}}};
+  if (!pose.empty()) placement["pose"] = pose;
+  return placement;
+}
+
 // `count` placements of `choices` in turn, named <Kit><i>, on a grid of
 // `perRow` columns `spacing` metres apart, each turned and with its slot's
 // colour changed.
@@ -33,11 +43,9 @@ inline nlohmann::json KitPlacements(int count, std::span<const KitChoice> choice
   nlohmann::json placements = nlohmann::json::array();
   for (int i = 0; i < count; ++i) {
     const KitChoice& choice = choices[static_cast<std::size_t>(i) % choices.size()];
-    nlohmann::json placement{{"kit", choice.kit},
-                             {"name", std::string(choice.kit) + std::to_string(i)},
-                             {"position", {(i % perRow) * spacing, 0, (i / perRow) * spacing}},
-                             {"rotation", {0, (i * 37) % 360, 0}}};
-    if (choice.pose[0] != '\0') placement["pose"] = choice.pose;
+    nlohmann::json placement =
+        KitPlacement(choice.kit, std::string(choice.kit) + std::to_string(i), (i % perRow) * spacing,
+                     (i / perRow) * spacing, (i * 37) % 360, choice.pose);
     if (choice.slot[0] != '\0') {
       const double shade = (i % 10) / 10.0;
       placement["colors"] = {{choice.slot, {shade, 0.5, 1.0 - shade, 1}}};

@@ -125,16 +125,14 @@ Vec3 Outwards(MeshShape shape, Vec3 point) {
   }
 }
 
-TEST_P(PrimitiveMeshTest, TrianglesWindCounterClockwiseSeenFromOutside) {
-  const PrimitiveMesh& mesh = PrimitiveMeshFor(GetParam().shape);
+void ExpectWindsOutwards(MeshShape shape, const PrimitiveMesh& mesh) {
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     const Vec3 a = mesh.vertices[mesh.indices[i]].position;
     const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
     const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
     const Vec3 face = glm::cross(b - a, c - a);
     ASSERT_GT(glm::length(face), 0.0f) << "triangle " << i / 3 << " has no area";
-    EXPECT_GT(glm::dot(face, Outwards(GetParam().shape, (a + b + c) / 3.0f)), 0.0f)
-        << "triangle " << i / 3;
+    EXPECT_GT(glm::dot(face, Outwards(shape, (a + b + c) / 3.0f)), 0.0f) << "triangle " << i / 3;
     // The vertices' normals agree with the face.
     const Vec3 normals = mesh.vertices[mesh.indices[i]].normal +
                          mesh.vertices[mesh.indices[i + 1]].normal +
@@ -143,12 +141,15 @@ TEST_P(PrimitiveMeshTest, TrianglesWindCounterClockwiseSeenFromOutside) {
   }
 }
 
+TEST_P(PrimitiveMeshTest, TrianglesWindCounterClockwiseSeenFromOutside) {
+  ExpectWindsOutwards(GetParam().shape, PrimitiveMeshFor(GetParam().shape));
+}
+
 // Closed: with vertices at one place taken as one, every edge is shared by
 // exactly two triangles that run along it in opposite directions.
 class SolidMeshTest : public PrimitiveMeshTest {};
 
-TEST_P(SolidMeshTest, IsClosed) {
-  const PrimitiveMesh& mesh = PrimitiveMeshFor(GetParam().shape);
+void ExpectClosed(const PrimitiveMesh& mesh) {
   std::map<std::array<long, 3>, std::uint32_t> places;
   std::vector<std::uint32_t> placeOf;
   for (const PrimitiveVertex& vertex : mesh.vertices) {
@@ -168,6 +169,10 @@ TEST_P(SolidMeshTest, IsClosed) {
     EXPECT_TRUE(edges.contains({edge.second, edge.first}))
         << "edge " << edge.first << "-" << edge.second << " borders a hole";
   }
+}
+
+TEST_P(SolidMeshTest, IsClosed) {
+  ExpectClosed(PrimitiveMeshFor(GetParam().shape));
 }
 
 // The signed volume (divergence theorem) is positive only for a surface
@@ -204,6 +209,46 @@ std::vector<ShapeCase> SolidShapes() {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest, ::testing::ValuesIn(kShapes), ShapeName);
 INSTANTIATE_TEST_SUITE_P(Shapes, SolidMeshTest, ::testing::ValuesIn(SolidShapes()), ShapeName);
+
+// The coarser levels the renderer draws small shapes with are as sound as the
+// full one: closed, wound outwards, and within the unit bounds.
+TEST_P(SolidMeshTest, EveryDetailLevelIsClosedAndWindsOutwards) {
+  for (std::size_t level = 1; level < kMeshDetailLevels; ++level) {
+    SCOPED_TRACE("detail level " + std::to_string(level));
+    const PrimitiveMesh& mesh = PrimitiveMeshFor(GetParam().shape, level);
+    EXPECT_LT(mesh.indices.size(),
+              PrimitiveMeshFor(GetParam().shape, level - 1).indices.size() + 1);
+    ExpectClosed(mesh);
+    ExpectWindsOutwards(GetParam().shape, mesh);
+    for (const PrimitiveVertex& vertex : mesh.vertices) {
+      ASSERT_LE(glm::length(glm::max(glm::abs(vertex.position) - Vec3(0.5f), Vec3(0.0f))), 1e-5f);
+    }
+  }
+}
+
+struct DetailCase {
+  float radiusPixels;
+  std::size_t level;
+};
+
+// Larger on the screen, finer: the full level from where even 16 segments
+// would stray more than half a pixel from the circle.
+TEST(MeshDetailLevel, FollowsTheRadiusOnTheScreen) {
+  const DetailCase cases[] = {{0.0f, 4},  {3.0f, 4},  {4.0f, 3},  {6.0f, 3},  {7.0f, 2},
+                              {14.0f, 2}, {15.0f, 1}, {25.0f, 1}, {27.0f, 0}, {500.0f, 0}};
+  for (const DetailCase& c : cases) {
+    EXPECT_EQ(MeshDetailLevelFor(c.radiusPixels), c.level) << "radius " << c.radiusPixels;
+  }
+}
+
+TEST(MeshDetailLevel, TheChosenLevelStraysAtMostHalfAPixelOrIsTheFullOne) {
+  for (float radius = 0.5f; radius < 100.0f; radius *= 1.1f) {
+    const std::size_t level = MeshDetailLevelFor(radius);
+    if (level == 0) continue;
+    const float sides = static_cast<float>(kMeshDetails[level].roundSegments);
+    EXPECT_LE(radius * (1.0f - std::cos(kPi / sides)), 0.5f) << "radius " << radius;
+  }
+}
 
 }  // namespace
 }  // namespace ts

@@ -38,18 +38,19 @@ Vec3 OnCircle(float angle, float radius, float y) {
   return Vec3(std::cos(angle) * radius, y, std::sin(angle) * radius);
 }
 
-float SegmentAngle(int segment) {
-  return kTwoPi * static_cast<float>(segment) / static_cast<float>(kRoundSegments);
+float SegmentAngle(int segment, int segments) {
+  return kTwoPi * static_cast<float>(segment) / static_cast<float>(segments);
 }
 
 // A flat disc of radius 0.5 at height y facing `normalY` (+1 or -1).
-void AddDisc(PrimitiveMesh& mesh, float y, float normalY) {
+void AddDisc(PrimitiveMesh& mesh, float y, float normalY, const MeshDetail& detail) {
+  const int segments = detail.roundSegments;
   const Vec3 normal(0.0f, normalY, 0.0f);
   const std::uint32_t centre = AddVertex(mesh, Vec3(0.0f, y, 0.0f), normal);
   const std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
-  for (int i = 0; i <= kRoundSegments; ++i)
-    AddVertex(mesh, OnCircle(SegmentAngle(i), 0.5f, y), normal);
-  for (int i = 0; i < kRoundSegments; ++i) {
+  for (int i = 0; i <= segments; ++i)
+    AddVertex(mesh, OnCircle(SegmentAngle(i, segments), 0.5f, y), normal);
+  for (int i = 0; i < segments; ++i) {
     AddTriangle(mesh, centre, first + static_cast<std::uint32_t>(i),
                 first + static_cast<std::uint32_t>(i + 1));
   }
@@ -78,19 +79,21 @@ PrimitiveMesh Box() {
   return mesh;
 }
 
-PrimitiveMesh Sphere() {
+PrimitiveMesh Sphere(const MeshDetail& detail) {
   PrimitiveMesh mesh;
-  const std::uint32_t columns = kRoundSegments + 1;
-  for (int ring = 0; ring <= kSphereRings; ++ring) {
+  const int segments = detail.roundSegments;
+  const int rings = detail.sphereRings;
+  const auto columns = static_cast<std::uint32_t>(segments + 1);
+  for (int ring = 0; ring <= rings; ++ring) {
     const float polar =
-        std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(kSphereRings);
-    for (int i = 0; i <= kRoundSegments; ++i) {
-      const Vec3 direction = OnCircle(SegmentAngle(i), std::sin(polar), std::cos(polar));
+        std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(rings);
+    for (int i = 0; i <= segments; ++i) {
+      const Vec3 direction = OnCircle(SegmentAngle(i, segments), std::sin(polar), std::cos(polar));
       AddVertex(mesh, direction * 0.5f, direction);
     }
   }
-  for (std::uint32_t ring = 0; ring < kSphereRings; ++ring) {
-    for (std::uint32_t i = 0; i < kRoundSegments; ++i) {
+  for (std::uint32_t ring = 0; ring < static_cast<std::uint32_t>(rings); ++ring) {
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i) {
       const std::uint32_t a = ring * columns + i;
       const std::uint32_t below = a + columns;
       AddQuad(mesh, a, a + 1, below + 1, below);  // degenerate halves at the poles drop out
@@ -99,35 +102,38 @@ PrimitiveMesh Sphere() {
   return mesh;
 }
 
-PrimitiveMesh Cylinder() {
+PrimitiveMesh Cylinder(const MeshDetail& detail) {
   PrimitiveMesh mesh;
-  for (int i = 0; i <= kRoundSegments; ++i) {
-    const Vec3 normal = OnCircle(SegmentAngle(i), 1.0f, 0.0f);
-    AddVertex(mesh, OnCircle(SegmentAngle(i), 0.5f, -0.5f), normal);
-    AddVertex(mesh, OnCircle(SegmentAngle(i), 0.5f, 0.5f), normal);
+  const int segments = detail.roundSegments;
+  for (int i = 0; i <= segments; ++i) {
+    const Vec3 normal = OnCircle(SegmentAngle(i, segments), 1.0f, 0.0f);
+    AddVertex(mesh, OnCircle(SegmentAngle(i, segments), 0.5f, -0.5f), normal);
+    AddVertex(mesh, OnCircle(SegmentAngle(i, segments), 0.5f, 0.5f), normal);
   }
-  for (std::uint32_t i = 0; i < kRoundSegments; ++i) {
+  for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i) {
     AddQuad(mesh, 2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2);
   }
-  AddDisc(mesh, 0.5f, 1.0f);
-  AddDisc(mesh, -0.5f, -1.0f);
+  AddDisc(mesh, 0.5f, 1.0f, detail);
+  AddDisc(mesh, -0.5f, -1.0f, detail);
   return mesh;
 }
 
-PrimitiveMesh Cone() {
+PrimitiveMesh Cone(const MeshDetail& detail) {
   PrimitiveMesh mesh;
+  const int segments = detail.roundSegments;
   // The side's normal leans up by the slope: radius 0.5 over height 1.
   auto sideNormal = [](float angle) { return OnCircle(angle, 1.0f, 0.5f); };
-  for (int i = 0; i <= kRoundSegments; ++i) {
-    AddVertex(mesh, OnCircle(SegmentAngle(i), 0.5f, -0.5f), sideNormal(SegmentAngle(i)));
+  for (int i = 0; i <= segments; ++i) {
+    AddVertex(mesh, OnCircle(SegmentAngle(i, segments), 0.5f, -0.5f),
+              sideNormal(SegmentAngle(i, segments)));
   }
   // One apex per segment, with the normal halfway between its edges.
-  for (int i = 0; i < kRoundSegments; ++i) {
-    const float middle = (SegmentAngle(i) + SegmentAngle(i + 1)) * 0.5f;
+  for (int i = 0; i < segments; ++i) {
+    const float middle = (SegmentAngle(i, segments) + SegmentAngle(i + 1, segments)) * 0.5f;
     const std::uint32_t apex = AddVertex(mesh, Vec3(0.0f, 0.5f, 0.0f), sideNormal(middle));
     AddTriangle(mesh, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1), apex);
   }
-  AddDisc(mesh, -0.5f, -1.0f);
+  AddDisc(mesh, -0.5f, -1.0f, detail);
   return mesh;
 }
 
@@ -142,21 +148,23 @@ PrimitiveMesh Plane() {
   return mesh;
 }
 
-PrimitiveMesh Torus() {
+PrimitiveMesh Torus(const MeshDetail& detail) {
   PrimitiveMesh mesh;
+  const int segments = detail.roundSegments;
+  const int tubeSegments = detail.torusTubeSegments;
   const float ringRadius = 0.5f - kTorusTubeRadius;  // to the tube's centre line
-  const std::uint32_t columns = kTorusTubeSegments + 1;
-  for (int i = 0; i <= kRoundSegments; ++i) {
-    const float around = SegmentAngle(i);
+  const auto columns = static_cast<std::uint32_t>(tubeSegments + 1);
+  for (int i = 0; i <= segments; ++i) {
+    const float around = SegmentAngle(i, segments);
     const Vec3 outward = OnCircle(around, 1.0f, 0.0f);
-    for (int j = 0; j <= kTorusTubeSegments; ++j) {
-      const float tube = kTwoPi * static_cast<float>(j) / static_cast<float>(kTorusTubeSegments);
+    for (int j = 0; j <= tubeSegments; ++j) {
+      const float tube = SegmentAngle(j, tubeSegments);
       const Vec3 normal = outward * std::cos(tube) + Vec3(0.0f, std::sin(tube), 0.0f);
       AddVertex(mesh, outward * ringRadius + normal * kTorusTubeRadius, normal);
     }
   }
-  for (std::uint32_t i = 0; i < kRoundSegments; ++i) {
-    for (std::uint32_t j = 0; j < kTorusTubeSegments; ++j) {
+  for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i) {
+    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(tubeSegments); ++j) {
       const std::uint32_t a = i * columns + j;
       AddQuad(mesh, a, a + 1, a + columns + 1, a + columns);
     }
@@ -164,17 +172,18 @@ PrimitiveMesh Torus() {
   return mesh;
 }
 
-PrimitiveMesh RoundedBox() {
+PrimitiveMesh RoundedBox(const MeshDetail& detail) {
   PrimitiveMesh mesh;
+  const int steps = detail.roundedBoxEdgeSteps;
   constexpr float kFlat = 0.5f - kRoundedBoxRadius;  // half the size of each face's flat middle
   // Coordinates across a face, from -0.5 to 0.5: beyond the flat middle they
   // step at equal angles of the rounded edge, so that the arc is even. Each
   // face takes the half of an edge's quarter circle next to it (45 degrees),
   // and the faces' rims meet exactly.
   std::vector<float> across;
-  for (int step = -kRoundedBoxEdgeSteps; step <= kRoundedBoxEdgeSteps; ++step) {
+  for (int step = -steps; step <= steps; ++step) {
     const float angle = std::numbers::pi_v<float> / 4.0f * static_cast<float>(std::abs(step)) /
-                        static_cast<float>(kRoundedBoxEdgeSteps);
+                        static_cast<float>(steps);
     const float offset = kFlat + kRoundedBoxRadius * std::tan(angle);
     if (step < 0) across.push_back(-offset);
     if (step == 0) across.insert(across.end(), {-kFlat, kFlat});
@@ -241,17 +250,17 @@ struct LatheRow {
 
 // The surface through `rows`, from top to bottom, closed around the axis.
 // Quads that meet the axis lose their empty half.
-void AddLathe(PrimitiveMesh& mesh, const std::vector<LatheRow>& rows) {
+void AddLathe(PrimitiveMesh& mesh, const std::vector<LatheRow>& rows, int segments) {
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-  const std::uint32_t columns = kRoundSegments + 1;
+  const auto columns = static_cast<std::uint32_t>(segments + 1);
   for (const LatheRow& row : rows) {
-    for (int i = 0; i <= kRoundSegments; ++i) {
-      AddVertex(mesh, OnCircle(SegmentAngle(i), row.radius, row.y),
-                OnCircle(SegmentAngle(i), row.normalRadial, row.normalY));
+    for (int i = 0; i <= segments; ++i) {
+      AddVertex(mesh, OnCircle(SegmentAngle(i, segments), row.radius, row.y),
+                OnCircle(SegmentAngle(i, segments), row.normalRadial, row.normalY));
     }
   }
   for (std::uint32_t row = 0; row + 1 < rows.size(); ++row) {
-    for (std::uint32_t i = 0; i < kRoundSegments; ++i) {
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i) {
       const std::uint32_t a = first + row * columns + i;
       AddQuad(mesh, a, a + 1, a + columns + 1, a + columns);
     }
@@ -275,61 +284,82 @@ void AddEllipseRows(std::vector<LatheRow>& rows, float baseY, float height, int 
   }
 }
 
-PrimitiveMesh Capsule() {
+PrimitiveMesh Capsule(const MeshDetail& detail) {
   PrimitiveMesh mesh;
   std::vector<LatheRow> rows;
-  AddEllipseRows(rows, 0.25f, 0.25f, kCapsuleEndRings, true);
-  AddEllipseRows(rows, -0.25f, -0.25f, kCapsuleEndRings, false);
-  AddLathe(mesh, rows);
+  AddEllipseRows(rows, 0.25f, 0.25f, detail.capsuleEndRings, true);
+  AddEllipseRows(rows, -0.25f, -0.25f, detail.capsuleEndRings, false);
+  AddLathe(mesh, rows, detail.roundSegments);
   return mesh;
 }
 
-PrimitiveMesh Hemisphere() {
+PrimitiveMesh Hemisphere(const MeshDetail& detail) {
   PrimitiveMesh mesh;
   std::vector<LatheRow> rows;
-  AddEllipseRows(rows, -0.25f, 0.5f, kSphereRings / 2, true);
-  AddLathe(mesh, rows);
-  AddDisc(mesh, -0.25f, -1.0f);
+  AddEllipseRows(rows, -0.25f, 0.5f, detail.sphereRings / 2, true);
+  AddLathe(mesh, rows, detail.roundSegments);
+  AddDisc(mesh, -0.25f, -1.0f, detail);
   return mesh;
 }
 
 }  // namespace
 
-PrimitiveMesh BuildPrimitiveMesh(MeshShape shape) {
+std::size_t MeshDetailLevelFor(float radiusPixels) {
+  // The largest radius each level serves, worked out once: the renderer asks
+  // for every round shape of every frame.
+  static const std::array<float, kMeshDetailLevels> kLargestRadius = [] {
+    constexpr float kMostStrayPixels = 0.5f;
+    std::array<float, kMeshDetailLevels> largest{};
+    for (std::size_t level = 0; level < kMeshDetailLevels; ++level) {
+      const float sides = static_cast<float>(kMeshDetails[level].roundSegments);
+      largest[level] = kMostStrayPixels / (1.0f - std::cos(std::numbers::pi_v<float> / sides));
+    }
+    return largest;
+  }();
+  for (std::size_t level = kMeshDetailLevels - 1; level > 0; --level) {
+    if (radiusPixels <= kLargestRadius[level]) return level;
+  }
+  return 0;
+}
+
+PrimitiveMesh BuildPrimitiveMesh(MeshShape shape, const MeshDetail& detail) {
   switch (shape) {
     case MeshShape::kBox:
       return Box();
     case MeshShape::kSphere:
-      return Sphere();
+      return Sphere(detail);
     case MeshShape::kCylinder:
-      return Cylinder();
+      return Cylinder(detail);
     case MeshShape::kCone:
-      return Cone();
+      return Cone(detail);
     case MeshShape::kPlane:
       return Plane();
     case MeshShape::kTorus:
-      return Torus();
+      return Torus(detail);
     case MeshShape::kRoundedBox:
-      return RoundedBox();
+      return RoundedBox(detail);
     case MeshShape::kWedge:
       return Wedge();
     case MeshShape::kCapsule:
-      return Capsule();
+      return Capsule(detail);
     case MeshShape::kHemisphere:
-      return Hemisphere();
+      return Hemisphere(detail);
   }
   return Box();
 }
 
-const PrimitiveMesh& PrimitiveMeshFor(MeshShape shape) {
-  static const std::array<PrimitiveMesh, kMeshShapeCount> meshes = [] {
-    std::array<PrimitiveMesh, kMeshShapeCount> built;
-    for (std::size_t i = 0; i < built.size(); ++i) {
-      built[i] = BuildPrimitiveMesh(static_cast<MeshShape>(i));
+const PrimitiveMesh& PrimitiveMeshFor(MeshShape shape, std::size_t detailLevel) {
+  using Shapes = std::array<PrimitiveMesh, kMeshShapeCount>;
+  static const std::array<Shapes, kMeshDetailLevels> meshes = [] {
+    std::array<Shapes, kMeshDetailLevels> built;
+    for (std::size_t level = 0; level < built.size(); ++level) {
+      for (std::size_t i = 0; i < kMeshShapeCount; ++i) {
+        built[level][i] = BuildPrimitiveMesh(static_cast<MeshShape>(i), kMeshDetails[level]);
+      }
     }
     return built;
   }();
-  return meshes.at(static_cast<std::size_t>(shape));
+  return meshes.at(detailLevel).at(static_cast<std::size_t>(shape));
 }
 
 }  // namespace ts

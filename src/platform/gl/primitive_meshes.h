@@ -23,6 +23,8 @@
 // their axis.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,9 +51,40 @@ inline constexpr float kRoundedBoxRadius = 0.15f;
 inline constexpr int kRoundedBoxEdgeSteps = 3;  // per face, over the half of an edge's arc it owns
 inline constexpr int kCapsuleEndRings = 6;      // from a pole to the side
 
+// How finely the round shapes are divided. kFullDetail makes the shapes as
+// described above; the coarser levels are for shapes that cover so few
+// pixels that the full division would not show (see MeshDetailLevelFor).
+struct MeshDetail {
+  int roundSegments;
+  int sphereRings;  // even: a hemisphere takes half of them
+  int torusTubeSegments;
+  int roundedBoxEdgeSteps;
+  int capsuleEndRings;
+};
+inline constexpr MeshDetail kFullDetail{kRoundSegments, kSphereRings, kTorusTubeSegments,
+                                        kRoundedBoxEdgeSteps, kCapsuleEndRings};
+inline constexpr std::size_t kMeshDetailLevels = 5;
+// From the full detail down. A level's rings, tube segments and edge steps
+// take the angle its segments around do (or a finer one), so that one
+// radius on the screen picks the level for every part of a shape.
+inline constexpr std::array<MeshDetail, kMeshDetailLevels> kMeshDetails{{
+    kFullDetail,
+    {16, 8, 12, 2, 4},
+    {12, 6, 8, 2, 3},
+    {8, 4, 6, 1, 2},
+    {6, 4, 4, 1, 2},  // a rounded box's edge step: 45 degrees from here on
+}};
+
+// The coarsest level whose round outline strays at most half a pixel from
+// the true circle, for a shape whose largest radius covers `radiusPixels`
+// pixels (a polygon of n sides strays radius * (1 - cos(pi / n)) from its
+// circle); the full level when none does.
+std::size_t MeshDetailLevelFor(float radiusPixels);
+
 // Builds the mesh anew.
-PrimitiveMesh BuildPrimitiveMesh(MeshShape shape);
-// The mesh of `shape`, built on first use and kept for the program's life.
-const PrimitiveMesh& PrimitiveMeshFor(MeshShape shape);
+PrimitiveMesh BuildPrimitiveMesh(MeshShape shape, const MeshDetail& detail = kFullDetail);
+// The mesh of `shape` at a level of kMeshDetails, built on first use and kept
+// for the program's life.
+const PrimitiveMesh& PrimitiveMeshFor(MeshShape shape, std::size_t detailLevel = 0);
 
 }  // namespace ts

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -13,7 +13,9 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/gl/draw_batches.h"
 #include "platform/gl/gl_program.h"
+#include "platform/gl/kept_shadow_casters.h"
 #include "platform/gl/primitive_meshes.h"
 #include "platform/mesh_renderer.h"
 #include "platform/outline.h"
@@ -23,19 +25,27 @@
 namespace ts {
 namespace {
 
+// Instanced: each object's matrices, colour and glow are vertex attributes
+// that advance once per instance (see DrawBatches).
 constexpr const char* kLitVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalToWorld;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec3 aEmission;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-uniform mat3 uNormalToWorld;
 out vec3 vNormal;
 out vec4 vLightSpace;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vNormal = uNormalToWorld * aNormal;
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vNormal = aNormalToWorld * aNormal;
   vLightSpace = uLightViewProjection * world;
+  vColor = aColor;
+  vEmission = aEmission;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -45,8 +55,8 @@ void main() {
 constexpr const char* kLitFragmentShader = R"(
 in vec3 vNormal;
 in vec4 vLightSpace;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform vec3 uTowardLight;
 uniform vec3 uDirectLight;
 uniform vec3 uAmbientLight;
@@ -70,14 +80,15 @@ void main() {
   float diffuse = max(facing, 0.0);
   if (facing > 0.0) diffuse *= 1.0 - uShadowStrength * (1.0 - Lit());
   // The glow is added last: light and shadow do not touch it.
-  fragColor = vec4(uColor.rgb * (uAmbientLight + uDirectLight * diffuse) + uEmission, uColor.a);
+  fragColor = vec4(vColor.rgb * (uAmbientLight + uDirectLight * diffuse) + vEmission, vColor.a);
 }
 )";
 
 constexpr const char* kDepthVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModelViewProjection;
-void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
+layout(location = 2) in mat4 aModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * (aModel * vec4(aPosition, 1.0)); }
 )";
 
 constexpr const char* kDepthFragmentShader = R"(
@@ -109,35 +120,21 @@ constexpr int kShadowMapSize = 1024;
 constexpr float kOutlineRimPixels = 2.0f;
 constexpr Vec4 kOutlineRimColor{0.05f, 0.05f, 0.08f, 0.9f};
 
-struct DrawItem {
-  const MeshRenderer* renderer;
-  Mat4 model;
-  const Outline* outline;  // the enabled outline it is drawn within, if any
-};
-
 // The parts of one outlined object: its renderers and its children's.
 struct OutlinedObject {
   const Outline* outline;
   std::vector<const DrawItem*> parts;
 };
 
-// Every active and enabled MeshRenderer under `transform`, depth first.
-void VisitRenderers(const Transform& transform, const std::function<void(MeshRenderer&)>& visit) {
-  const GameObject& object = transform.gameObject();
-  if (!object.activeInHierarchy()) return;
-  for (MeshRenderer* renderer : object.GetComponents<MeshRenderer>()) {
-    if (renderer->isActiveAndEnabled()) visit(*renderer);
-  }
-  for (int i = 0; i < transform.childCount(); ++i) VisitRenderers(transform.GetChild(i), visit);
-}
+// The vertex attributes that advance per instance.
+constexpr GLuint kModelAttribute = 2;          // four columns: 2..5
+constexpr GLuint kNormalToWorldAttribute = 6;  // three columns: 6..8
+constexpr GLuint kColorAttribute = 9;
+constexpr GLuint kEmissionAttribute = 10;
+constexpr GLuint kLastInstanceAttribute = 10;
 
-// The enabled outline on the renderer's object or the nearest object above it.
-const Outline* OutlineOf(const GameObject& object) {
-  for (const Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
-    const Outline* outline = at->gameObject().GetComponent<Outline>();
-    if (outline != nullptr && outline->isActiveAndEnabled()) return outline;
-  }
-  return nullptr;
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
 }
 
 // A light-space box around everything drawn: every unit shape fits the
@@ -179,12 +176,8 @@ struct SceneRenderer::Gpu {
   };
 
   GLuint lit = 0;
-  GLint litModel = -1;
   GLint litViewProjection = -1;
   GLint litLightViewProjection = -1;
-  GLint litNormalToWorld = -1;
-  GLint litColor = -1;
-  GLint litEmission = -1;
   GLint litTowardLight = -1;
   GLint litDirectLight = -1;
   GLint litAmbientLight = -1;
@@ -193,7 +186,7 @@ struct SceneRenderer::Gpu {
   GLint litShadowTexel = -1;
 
   GLuint depth = 0;
-  GLint depthModelViewProjection = -1;
+  GLint depthLightViewProjection = -1;
 
   GLuint outline = 0;
   GLint outlineModelViewProjection = -1;
@@ -203,16 +196,28 @@ struct SceneRenderer::Gpu {
 
   GLuint shadowTexture = 0;
   GLuint shadowFramebuffer = 0;
-  std::array<Mesh, kMeshShapeCount> meshes{};
+  // The depth of the casters that stand still (KeptShadowCasters), copied
+  // into the shadow map at the start of each frame's shadow pass.
+  GLuint keptDepth = 0;
+  GLuint keptFramebuffer = 0;
+  KeptShadowCasters keptCasters;
+  KeptShadowCasters::Split casterSplit;
+  // Refilled every frame: the lit pass's and the shadow pass's instances.
+  GLuint litInstanceBuffer = 0;
+  GLuint shadowInstanceBuffer = 0;
+  // By detail level, then shape.
+  std::array<std::array<Mesh, kMeshShapeCount>, kMeshDetailLevels> meshes{};
+
+  // A frame's lists, kept between frames so that a steady scene allocates nothing.
+  std::vector<DrawItem> items;
+  LitBatches litBatches;
+  ShadowBatches shadowBatches;
+  std::vector<OutlinedObject> outlined;
 
   Gpu() {
     lit = LinkGlProgram(kLitVertexShader, kLitFragmentShader);
-    litModel = glGetUniformLocation(lit, "uModel");
     litViewProjection = glGetUniformLocation(lit, "uViewProjection");
     litLightViewProjection = glGetUniformLocation(lit, "uLightViewProjection");
-    litNormalToWorld = glGetUniformLocation(lit, "uNormalToWorld");
-    litColor = glGetUniformLocation(lit, "uColor");
-    litEmission = glGetUniformLocation(lit, "uEmission");
     litTowardLight = glGetUniformLocation(lit, "uTowardLight");
     litDirectLight = glGetUniformLocation(lit, "uDirectLight");
     litAmbientLight = glGetUniformLocation(lit, "uAmbientLight");
@@ -221,7 +226,7 @@ struct SceneRenderer::Gpu {
     litShadowTexel = glGetUniformLocation(lit, "uShadowTexel");
 
     depth = LinkGlProgram(kDepthVertexShader, kDepthFragmentShader);
-    depthModelViewProjection = glGetUniformLocation(depth, "uModelViewProjection");
+    depthLightViewProjection = glGetUniformLocation(depth, "uLightViewProjection");
 
     outline = LinkGlProgram(kOutlineVertexShader, kOutlineFragmentShader);
     outlineModelViewProjection = glGetUniformLocation(outline, "uModelViewProjection");
@@ -246,17 +251,39 @@ struct SceneRenderer::Gpu {
     const GLenum noColor = GL_NONE;
     glDrawBuffers(1, &noColor);
     glReadBuffer(GL_NONE);
+    glGenRenderbuffers(1, &keptDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, keptDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &keptFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, keptDepth);
+    glDrawBuffers(1, &noColor);
+    glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    for (std::size_t i = 0; i < meshes.size(); ++i) Upload(static_cast<MeshShape>(i), meshes[i]);
+    glGenBuffers(1, &litInstanceBuffer);
+    glGenBuffers(1, &shadowInstanceBuffer);
+    for (std::size_t level = 0; level < meshes.size(); ++level) {
+      for (std::size_t i = 0; i < kMeshShapeCount; ++i) {
+        Upload(PrimitiveMeshFor(static_cast<MeshShape>(i), level), meshes[level][i],
+               litInstanceBuffer);
+      }
+    }
   }
 
   ~Gpu() {
-    for (Mesh& mesh : meshes) {
-      glDeleteBuffers(1, &mesh.vertexBuffer);
-      glDeleteBuffers(1, &mesh.indexBuffer);
-      glDeleteVertexArrays(1, &mesh.vertexArray);
+    for (auto& level : meshes) {
+      for (Mesh& mesh : level) {
+        glDeleteBuffers(1, &mesh.vertexBuffer);
+        glDeleteBuffers(1, &mesh.indexBuffer);
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+      }
     }
+    glDeleteBuffers(1, &shadowInstanceBuffer);
+    glDeleteBuffers(1, &litInstanceBuffer);
+    glDeleteFramebuffers(1, &keptFramebuffer);
+    glDeleteRenderbuffers(1, &keptDepth);
     glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteTextures(1, &shadowTexture);
     glDeleteProgram(outline);
@@ -267,8 +294,10 @@ struct SceneRenderer::Gpu {
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
 
-  static void Upload(MeshShape shape, Mesh& gpu) {
-    const PrimitiveMesh& mesh = PrimitiveMeshFor(shape);
+  // The shape's vertices and indices, and its per-instance attributes (which
+  // every draw points at its own part of an instance buffer; until then at
+  // `instances`, so that no enabled attribute is ever without a buffer).
+  static void Upload(const PrimitiveMesh& mesh, Mesh& gpu, GLuint instances) {
     glGenVertexArrays(1, &gpu.vertexArray);
     glBindVertexArray(gpu.vertexArray);
     glGenBuffers(1, &gpu.vertexBuffer);
@@ -287,12 +316,74 @@ struct SceneRenderer::Gpu {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PrimitiveVertex),
                           reinterpret_cast<const void*>(offsetof(PrimitiveVertex, normal)));
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint attribute = kModelAttribute; attribute <= kLastInstanceAttribute; ++attribute) {
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribDivisor(attribute, 1);
+    }
+    PointLitInstances(0);
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
   }
 
+  // The bound vertex array's instance attributes at the lit instance `first`
+  // of the buffer bound to GL_ARRAY_BUFFER.
+  static void PointLitInstances(std::uint32_t first) {
+    const std::size_t base = first * sizeof(LitInstance);
+    for (GLuint column = 0; column < 4; ++column) {
+      glVertexAttribPointer(
+          kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(LitInstance),
+          BufferOffset(base + offsetof(LitInstance, model) + column * sizeof(Vec4)));
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+      glVertexAttribPointer(
+          kNormalToWorldAttribute + column, 3, GL_FLOAT, GL_FALSE, sizeof(LitInstance),
+          BufferOffset(base + offsetof(LitInstance, normalToWorld) + column * sizeof(glm::vec3)));
+    }
+    glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(LitInstance),
+                          BufferOffset(base + offsetof(LitInstance, color)));
+    glVertexAttribPointer(kEmissionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(LitInstance),
+                          BufferOffset(base + offsetof(LitInstance, emission)));
+  }
+
+  static void PointShadowInstances(std::uint32_t first) {
+    const std::size_t base = first * sizeof(ShadowInstance);
+    for (GLuint column = 0; column < 4; ++column) {
+      glVertexAttribPointer(
+          kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowInstance),
+          BufferOffset(base + offsetof(ShadowInstance, model) + column * sizeof(Vec4)));
+    }
+  }
+
+  const Mesh& MeshOf(const DrawBatch& batch) const {
+    return meshes.at(batch.detail).at(static_cast<std::size_t>(batch.mesh));
+  }
+
+  // Uploads `casters` and draws them into the bound framebuffer with the
+  // depth program in use.
+  void DrawCasters(const std::vector<const DrawItem*>& casters, const ViewVolume& light) {
+    if (casters.empty()) return;
+    BuildShadowBatches(casters, light, shadowBatches);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer);
+    const std::vector<ShadowInstance>& instances = shadowBatches.instances;
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(instances.size() * sizeof(ShadowInstance)),
+                 instances.data(), GL_STREAM_DRAW);
+    for (const DrawBatch& batch : shadowBatches.batches) {
+      glBindVertexArray(MeshOf(batch).vertexArray);
+      PointShadowInstances(batch.first);
+      DrawInstances(batch);
+    }
+  }
+
+  void DrawInstances(const DrawBatch& batch) const {
+    const Mesh& mesh = MeshOf(batch);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
+  }
+
   void Draw(const MeshRenderer& renderer) const {
-    const Mesh& mesh = meshes.at(static_cast<std::size_t>(renderer.mesh));
+    const Mesh& mesh = meshes[0].at(static_cast<std::size_t>(renderer.mesh));
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   }
@@ -302,14 +393,11 @@ SceneRenderer::SceneRenderer() : gpu_(std::make_unique<Gpu>()) {}
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor) {
-  std::vector<DrawItem> items;
-  for (GameObject* root : engine.roots()) {
-    VisitRenderers(root->transform(), [&](MeshRenderer& renderer) {
-      items.push_back(
-          {&renderer, renderer.transform().localToWorldMatrix(), OutlineOf(renderer.gameObject())});
-    });
-  }
-  std::vector<OutlinedObject> outlined;
+  Gpu& gpu = *gpu_;
+  std::vector<DrawItem>& items = gpu.items;
+  CollectDrawItems(engine, items);
+  std::vector<OutlinedObject>& outlined = gpu.outlined;
+  outlined.clear();
   for (const DrawItem& item : items) {
     if (item.outline == nullptr) continue;
     auto same = [&](const OutlinedObject& o) { return o.outline == item.outline; };
@@ -323,24 +411,31 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   const Mat4 lightViewProjection = LightViewProjection(items, lightForward);
 
   // Shadow pass: depth as the light sees it. Both faces cast, offset by slope
-  // so that lit faces do not shadow themselves.
-  glBindFramebuffer(GL_FRAMEBUFFER, gpu_->shadowFramebuffer);
+  // so that lit faces do not shadow themselves. The casters that stand still
+  // are drawn once into the kept map; each frame starts from a copy of it.
+  gpu.keptCasters.SplitFrame(items, lightViewProjection, gpu.casterSplit);
+  const ViewVolume lightVolume(lightViewProjection, {kShadowMapSize, kShadowMapSize});
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  glUseProgram(gpu_->depth);
-  for (const DrawItem& item : items) {
-    // Faint glass casts nothing, nor what the level says should not.
-    if (!item.renderer->castShadows || item.renderer->color.a < 0.5f) continue;
-    glUniformMatrix4fv(gpu_->depthModelViewProjection, 1, GL_FALSE,
-                       glm::value_ptr(lightViewProjection * item.model));
-    gpu_->Draw(*item.renderer);
+  glUseProgram(gpu.depth);
+  glUniformMatrix4fv(gpu.depthLightViewProjection, 1, GL_FALSE,
+                     glm::value_ptr(lightViewProjection));
+  if (gpu.casterSplit.redrawKept) {
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.keptFramebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    gpu.DrawCasters(gpu.casterSplit.kept, lightVolume);
   }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.keptFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.shadowFramebuffer);
+  glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu.shadowFramebuffer);
+  gpu.DrawCasters(gpu.casterSplit.moving, lightVolume);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -360,34 +455,28 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
 
   const Mat4 view = camera.worldToCameraMatrix();
   const Mat4 viewProjection = camera.projectionMatrix() * view;
-  glUseProgram(gpu_->lit);
-  glUniform3fv(gpu_->litTowardLight, 1, glm::value_ptr(-lightForward));
-  glUniform3fv(gpu_->litDirectLight, 1, glm::value_ptr(light.direct));
-  glUniform3fv(gpu_->litAmbientLight, 1, glm::value_ptr(light.ambient));
-  glUniform1f(gpu_->litShadowStrength, kShadowStrength);
-  glUniformMatrix4fv(gpu_->litViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(gpu_->litLightViewProjection, 1, GL_FALSE,
-                     glm::value_ptr(lightViewProjection));
-  glUniform2f(gpu_->litShadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
+  BuildLitBatches(items, view, ViewVolume(viewProjection, pixels), gpu.litBatches);
+  glUseProgram(gpu.lit);
+  glUniform3fv(gpu.litTowardLight, 1, glm::value_ptr(-lightForward));
+  glUniform3fv(gpu.litDirectLight, 1, glm::value_ptr(light.direct));
+  glUniform3fv(gpu.litAmbientLight, 1, glm::value_ptr(light.ambient));
+  glUniform1f(gpu.litShadowStrength, kShadowStrength);
+  glUniformMatrix4fv(gpu.litViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(gpu.litLightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+  glUniform2f(gpu.litShadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, gpu_->shadowTexture);
-  glUniform1i(gpu_->litShadowMap, 0);
+  glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
+  glUniform1i(gpu.litShadowMap, 0);
 
-  auto setWinding = [&](const Mat4& model) {
-    // The meshes wind counter-clockwise outwards in plain coordinates; a
-    // mirroring view (the camera's z flip) or negative scale turns that round
-    // on the screen.
-    const bool mirrored = glm::determinant(glm::mat3(view * model)) < 0.0f;
-    glFrontFace(mirrored ? GL_CW : GL_CCW);
-  };
-  for (const DrawItem& item : items) {
-    setWinding(item.model);
-    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix4fv(gpu_->litModel, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(gpu_->litNormalToWorld, 1, GL_FALSE, glm::value_ptr(normalToWorld));
-    glUniform4fv(gpu_->litColor, 1, glm::value_ptr(item.renderer->color));
-    glUniform3fv(gpu_->litEmission, 1, glm::value_ptr(item.renderer->emission));
-    gpu_->Draw(*item.renderer);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.litInstanceBuffer);
+  const std::vector<LitInstance>& shown = gpu.litBatches.instances;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown.size() * sizeof(LitInstance)),
+               shown.data(), GL_STREAM_DRAW);
+  for (const DrawBatch& batch : gpu.litBatches.batches) {
+    glFrontFace(batch.mirrored ? GL_CW : GL_CCW);
+    glBindVertexArray(gpu.MeshOf(batch).vertexArray);
+    Gpu::PointLitInstances(batch.first);
+    gpu.DrawInstances(batch);
   }
   glBindTexture(GL_TEXTURE_2D, 0);
 

@@ -8,6 +8,11 @@
 // enabled Outline get a silhouette outline in the outline's colour, drawn
 // around the object over everything else, so that a found object stands out
 // by shape and not by colour alone.
+//
+// A level may hold well over a thousand meshes: the objects are drawn in
+// instanced groups by shape, small round shapes from coarser meshes
+// (draw_batches.h), and the shadows of what stands still are kept from one
+// frame to the next (kept_shadow_casters.h).
 #pragma once
 
 #include <memory>
