@@ -103,7 +103,7 @@ def level_json(level):
 
 def dumps(value, indent=0, width=100):
     """JSON with short arrays and objects kept on one line."""
-    flat = json.dumps(value, separators=(", ", ": "))
+    flat = json.dumps(value, separators=(", ", ": "), ensure_ascii=False)
     if len(flat) + indent <= width or not isinstance(value, (list, dict)) or not value:
         return flat
     pad = " " * (indent + 2)
@@ -111,7 +111,7 @@ def dumps(value, indent=0, width=100):
                                        for v in value):
         lines, line = [], ""
         for v in value:
-            item = json.dumps(v, separators=(", ", ": "))
+            item = json.dumps(v, separators=(", ", ": "), ensure_ascii=False)
             if line and len(pad) + len(line) + len(item) + 2 > width:
                 lines.append(pad + line)
                 line = ""
@@ -121,7 +121,7 @@ def dumps(value, indent=0, width=100):
     if isinstance(value, list):
         items = [pad + dumps(v, indent + 2, width) for v in value]
         return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-    items = [pad + json.dumps(k) + ": " + dumps(v, indent + 2, width) for k, v in value.items()]
+    items = [pad + json.dumps(k, ensure_ascii=False) + ": " + dumps(v, indent + 2, width) for k, v in value.items()]
     return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
 
 
