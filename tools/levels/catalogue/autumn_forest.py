@@ -264,10 +264,12 @@ def build(seed):
                  (13.0, -1.0, 0.3, 0.0), (14.0, -1.8, 0.3, 2.8), (14.6, -1.8, 1.02, 3.5), (d, -1.8, 1.02, 3.5)])
     L.turn(red, [(0, 0, 180, 0), (3.0, 0, 180, 0), (3.3, 0, 165, 0), (7.0, 0, 165, 0), (7.3, 0, 125, 0),
                  (11.0, 0, 125, 0), (11.3, 0, 20, 0), (14.6, 0, 20, 0), (15.0, 0, 90, 0), (d, 0, 90, 0)])
+    L.clue(red, "the squirrel that buried the acorn", "埋好橡子的那只松鼠")
     # 2. The acorn, fallen from the oak, until the squirrel takes it.
     a = acorn(L, None, "Acorn", (-1.9, 3.0, -2.5), find_windows=[(1.5, 7.2)])
     L.move(a, [(0, -3.3, 3.6, 4.0), (1.2, -1.9, 0.35, -2.5), (d, -1.9, 0.35, -2.5)])
     L.show(a, [(0, 7.4)])
+    L.clue(a, "the acorn the squirrel comes down for", "松鼠下树来取的橡子")
     for x, z in ((-2.9, 4.1), (-4.6, 3.9)):
         acorn(L, under, "Acorn", (x, 0.35, z), rot=(0, 0, 15 if x > -4 else -20))
     mound = L.o(under, "Mound", "sphere", (0.5, 0.0, -3.9), (1.0, 0.3, 0.9), rgba(0.38, 0.26, 0.14))
@@ -277,6 +279,7 @@ def build(seed):
                        colors={"leaves": rgba(0.45, 0.75, 0.3), "bark": rgba(0.5, 0.35, 0.2)}, find=[(20.0, d)])
     L.show(sap, [(17.0, d)])
     L.size(sap, [(17.0, 0.05, 0.04, 0.05), (20.0, 0.37, 0.34, 0.37), (d, 0.37, 0.34, 0.37)])
+    L.clue(sap, "the sapling from the buried acorn", "埋下的橡子长出的树苗")
     # 4. The fox, out of the bracken to watch the rabbits.
     fox = L.kit_target("Fox", "Dog", (6.6, 0, -1.4), scale=(1.3, 1.3, 1.3),
                        colors={"fur": rgba(0.92, 0.45, 0.1), "ears": rgba(0.2, 0.1, 0.06), "nose": rgba(0.1, 0.08, 0.08)},
@@ -285,16 +288,19 @@ def build(seed):
     routines.walk(L, fox, [(0, 6.6, -1.4), (5.0, 6.6, -1.4), (6.0, 5.6, -2.4), (8.5, 5.6, -2.4),
                            (10.0, 2.0, -5.6), (16.0, 2.0, -5.6), (17.5, 3.8, -5.9), (22.5, 3.8, -5.9),
                            (24.0, 6.8, -2.0), (d, 6.8, -2.0)], step=0.35)
+    L.clue(fox, "the fox that sneaks out to eye rabbits", "溜出来盯着兔子的狐狸")
     # 5. The red toadstool that springs up after the shower.
     ts = toadstool(L, None, "RedToadstool", (-0.9, 0.21, -6.6), rgba(0.9, 0.12, 0.1), WHITE,
                    find_windows=[(13.0, d)])
     L.show(ts, [(11.0, d)])
     L.size(ts, [(11.0, 0.05, 0.08, 0.05), (13.0, 0.26, 0.42, 0.26), (d, 0.26, 0.42, 0.26)])
     L.move(ts, [(11.0, -0.9, 0.02, -6.6), (13.0, -0.9, 0.21, -6.6), (d, -0.9, 0.21, -6.6)])
+    L.clue(ts, "the toadstool that pops up after rain", "雨后冒出来的蘑菇")
     # 6. The owl, out on the oak's branch at dusk.
     owl = L.kit_target("Owl", "Bird", (-2.7, 2.14, 5.0), rot=(0, 90, 0), scale=(3.2, 3.2, 3.2),
                        colors={"feathers": rgba(0.68, 0.52, 0.32), "breast": rgba(0.96, 0.9, 0.72),
                                "wings": rgba(0.4, 0.3, 0.2), "beak": rgba(0.9, 0.7, 0.2)}, find=[(20.5, d)])
     L.show(owl, [(19.0, d)])
     L.move(owl, [(19.0, -3.8, 1.2, 5.2), (20.0, -2.7, 2.14, 5.0), (d, -2.7, 2.14, 5.0)])
+    L.clue(owl, "the bird that comes out at dusk", "黄昏才出来的鸟")
     return L

@@ -234,15 +234,20 @@ def build(seed):
     brown = {"fur": (0.6, 0.38, 0.2, 1), "ears": (0.25, 0.15, 0.08, 1)}
     dog = L.kit_target("Dog", "Dog", (-5.5, 0, -3.8), scale=(1.4, 1.4, 1.4), colors=brown, find=[(0, d)])
     routines.walk(L, dog, [(t, x, z - 0.8) for t, x, z in owner_route])
+    L.clue(dog, "the dog taking its owner for a walk", "带着主人遛弯的狗")
     bike = L.kit_target("Bicycle", "Bicycle", (-8, 0, -0.25), colors={"frame": (0.9, 0.15, 0.15, 1)},
                         find=[(3.4, 6.7), (22.3, 25.3)])
     routines.walk(L, bike, route, limbs=False)
-    L.kit_target("Mailbox", "Mailbox", (2.0, 0, 5.45), (0, 90, 0), (1.6, 1.6, 1.6),
-                 colors={"box": (0.2, 0.4, 0.85, 1)}, pose="flagUp")
-    umbrella_walker(L, people, None, routes[2], (0.98, 0.8, 0.15, 1), None, target=[(19.6, 25)])
+    L.clue(bike, "the bike that rides on the green light", "绿灯时穿街而过的单车")
+    mailbox = L.kit_target("Mailbox", "Mailbox", (2.0, 0, 5.45), (0, 90, 0), (1.6, 1.6, 1.6),
+                           colors={"box": (0.2, 0.4, 0.85, 1)}, pose="flagUp")
+    L.clue(mailbox, "the mailbox with a letter to go", "有信要寄出的邮筒")
+    brolly = umbrella_walker(L, people, None, routes[2], (0.98, 0.8, 0.15, 1), None, target=[(19.6, 25)])
+    L.clue(brolly, "the umbrella that comes out with rain", "下雨才出来的那把伞")
     crate = L.kit_target("Crate", "Crate", (0.5, 0.95, 8.0), (0, 180, 0), (1.18, 1.18, 1.18),
                          colors={"trim": (0.85, 0.2, 0.15, 1)}, find=[(22.6, d)])
     L.show(crate, [(18.5, d)])
     L.move(crate, [(0, 0.5, 0.95, 7.9), (18.5, 0.5, 0.95, 7.9), (21.5, 1.0, 0.95, 6.4), (22.5, 1.0, 0, 6.2),
                    (d, 1.0, 0, 6.2)])
+    L.clue(crate, "the crate the grocer sets down at dusk", "黄昏时店主搬出的箱子")
     return L

@@ -248,10 +248,12 @@ def build(seed):
                  (hour_t + 3.9, 0, 7.2, 4.7)]
     keys.append((d, 0, 7.2, 4.7))
     L.move(cuckoo, keys)
+    L.clue(cuckoo, "the bird that comes out on the hour", "整点才探出头的布谷鸟")
     # 2. The ginger cat: along the front wall, a nap in the middle, then away.
     cat = L.kit_target("GingerCat", "Cat", (-6.2, 0.88, -8.6), rot=(0, 90, 0), scale=(2.1, 2.1, 2.1),
                        colors={"fur": rgba(0.95, 0.55, 0.2)})
     routines.walk(L, cat, [(0, -6.2, -8.6), (5.0, -1.2, -8.6), (17.0, -1.2, -8.6), (d, 3.6, -8.6)])
+    L.clue(cat, "the cat that walks the wall and naps", "在墙头散步打盹的猫")
     # 3. The café lantern, lit by the lamplighter at dusk.
     # The lanterns hang from brackets on the shop fronts, above the awnings.
     lantern = L.kit_target("Lantern", "Lantern", (-3.95, 2.55, 0.6), scale=(3.4, 3.4, 3.4), pose="lit",
@@ -259,6 +261,7 @@ def build(seed):
                            find=[(14.5, d)])
     L.show(lantern, [(14.0, d)])
     L.show(hand_lantern, [(0, 14.0)])
+    L.clue(lantern, "the lantern the lamplighter hangs up", "点灯人挂上去的灯笼")
     for x, z in ((-3.95, 0.6), (4.45, 0.2), (-3.95, -2.5)):
         L.o(street, "Bracket", "box", (x + (0.25 if x > 0 else -0.25), 4.0, z), (0.6, 0.08, 0.08), BLACK)
     for x, z, metal in ((4.45, 0.2, rgba(0.55, 0.4, 0.2)), (-3.95, -2.5, rgba(0.25, 0.35, 0.3))):
@@ -270,11 +273,13 @@ def build(seed):
                        find=[(5.0, 14.0)])
     routines.walk(L, dog, [(0, -6.0, -5.0), (2.0, -6.0, -5.0), (3.6, -1.2, -3.4), (4.6, 1.0, -4.6),
                            (5.0, -0.4, -5.7), (14.5, -0.4, -5.7), (17.0, 6.5, -6.5), (d, 6.5, -6.5)])
+    L.clue(dog, "the dog that scattered the pigeons", "把鸽子吓飞的那只狗")
     # 5. The red balloon tied to the bench, until it slips free.
     red = balloon(L, None, "RedBalloon", (-3.3, 2.0, -7.0), rgba(0.9, 0.15, 0.15), find_windows=[(0, 12.5)])
     L.move(red, [(0, -3.3, 2.0, -7.0), (13.0, -3.3, 2.0, -7.0), (15.0, -2.5, 6.0, -4.0), (17.0, -1.5, 12.0, 2.0),
                  (d, -1.5, 12.0, 2.0)])
     L.show(red, [(0, 17.0)])
+    L.clue(red, "the balloon that no one is holding", "没人牵着的那只气球")
     seller = L.group(None, "Balloons")
     walker(L, people, [(0, 3.1, -6.0), (d, 3.1, -6.0)], name="BalloonSeller")
     for i, c in enumerate((rgba(0.2, 0.45, 0.9), rgba(0.95, 0.8, 0.2))):
@@ -285,8 +290,10 @@ def build(seed):
                        colors={"box": rgba(0.2, 0.4, 0.75), "flag": rgba(0.95, 0.2, 0.15)}, find=[(14.0, d)])
     flag = find(box, "Flag")
     L.turn(flag, [(0, *flag.rot), (13.6, *flag.rot), (14.0, 0, 0, 0), (d, 0, 0, 0)])
+    L.clue(box, "the mailbox once the postman has been", "邮差来过后的邮筒")
     # 7. The golden loaf the baker sets out.
     loaf = L.kit_target("GoldenLoaf", "Bread", (3.35, 0.76, -1.3), rot=(0, 90, 0), scale=(3.0, 3.0, 3.0),
                         colors={"crust": rgba(0.95, 0.7, 0.25)}, find=[(7.0, d)])
     L.show(loaf, [(6.0, d)])
+    L.clue(loaf, "the loaf the baker brings out fresh", "面包师刚端出来的面包")
     return L

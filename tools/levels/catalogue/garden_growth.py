@@ -282,7 +282,8 @@ def build(seed):
         flutter(L, b, hinges, centre, 1.5, 0.0, d, 1.5, phase, turns=3.0)
 
     # The targets.
-    gnome(L, None, "Gnome", (-0.8, 0, -8.2), rgba(0.2, 0.35, 0.85), target=True)
+    blue_gnome = gnome(L, None, "Gnome", (-0.8, 0, -8.2), rgba(0.2, 0.35, 0.85), target=True)
+    L.clue(blue_gnome, "the one gnome away from the edges", "唯一不靠边站的小矮人")
     can = watering_can(L, None, "WateringCan", (-1.2, 0, -2.9), rgba(0.25, 0.65, 0.3), target=True,
                        find=[(10.0, d)])
     keys, tilt = [], [(0, 0, 0, 0)]
@@ -291,17 +292,21 @@ def build(seed):
         keys.append((t, x + 0.45, 0.95 if carried else 0.3, z))
     L.move(can, keys)
     L.turn(can, [(0, 0, 0, 0), (4.4, 0, 0, 0), (4.9, 0, 0, -30), (6.2, 0, 0, -30), (6.6, 0, 0, 0), (d, 0, 0, 0)])
+    L.clue(can, "the can that's back after watering", "浇完水放回来的水壶")
     barrow = wheelbarrow(L, None, "Wheelbarrow", (4.0, 0, -0.8), rgba(0.85, 0.55, 0.15), target=True,
                          find=[(0, d)])
     routines.walk(L, barrow, [(t, x, z) for t, x, z in barrow_route], limbs=False)
     L.show(barrow_load(barrow), [(11, d)])
+    L.clue(barrow, "the barrow that fetches the cabbages", "去菜地运白菜的手推车")
     head = sunflower_head(L, None, "Sunflower", (0.0, 2.95, 4.3), rgba(0.9, 0.3, 0.12), target=True,
                           find=[(11.4, d)])
     grow_head(L, head, 10.3, head_turn)
+    L.clue(head, "the sunflower that opens red at noon", "中午开出红花的向日葵")
     b, hinges = butterfly(L, None, "Butterfly", (0.8, 1.6, -5.5), rgba(0.25, 0.45, 0.95), target=True,
                           find=[(14.2, 21.0)])
     L.show(b, [(13.5, 21.5)])
     flutter(L, b, hinges, (0.2, -6.0), 1.6, 13.5, 21.5, 1.7, 1.0, turns=1.5)
+    L.clue(b, "the butterfly that joins after noon", "午后才飞来的蝴蝶")
     return L
 
 

@@ -293,13 +293,15 @@ def build(seed):
         L.size(puff, [(start, 0.3, 0.3, 0.3), (start + 3.5, 0.9, 0.8, 0.9)])
 
     # The targets, in the order the meal needs them.
-    sack(L, None, "FlourSack", (-4.0, 0, -6.3), rgba(0.96, 0.94, 0.88), rgba(0.9, 0.3, 0.25), target=True)
+    flour = sack(L, None, "FlourSack", (-4.0, 0, -6.3), rgba(0.96, 0.94, 0.88), rgba(0.9, 0.3, 0.25), target=True)
+    L.clue(flour, "the sack that starts the birthday cake", "生日蛋糕从这袋开始")
     gourd = pumpkin(L, None, "Pumpkin", (-1.6, 0, -7.3), rgba(0.97, 0.55, 0.12), target=True,
                     find=[(0, 3.6), (6.5, 9.8)])
     held = carried_keys(cook_route[4:7], 1.25, 0.55)
     L.move(gourd, [(0, -1.6, 0.33, -7.3), (4.0, -1.6, 0.33, -7.3)] + held[1:] +
            [(6.3, 0.3, 1.31, -2.55), (d, 0.3, 1.31, -2.55)])
     L.show(gourd, [(0, 9.8)])
+    L.clue(gourd, "the pumpkin the cook picks for soup", "厨师挑去煮汤的南瓜")
     soup, lid = pot(L, None, "SoupPot", (2.8, 1.05, 9.2), rgba(0.78, 0.78, 0.8), target=True,
                     find=[(0, 20.8), (22.6, d)])
     L.move(soup, [(0, 2.8, 1.33, 9.2), (20.8, 2.8, 1.33, 9.2), (21.1, 2.6, 1.45, 8.1), (21.4, -0.5, 1.45, 7.1),
@@ -307,11 +309,14 @@ def build(seed):
     up, down = 0.5 / 0.56, 0.3 / 0.56
     L.move(lid, [(0, 0, down, 0), (13.6, 0, down, 0), (14.0, 0, up, 0), (19.6, 0, up, 0), (20.0, 0, down, 0),
                  (d, 0, down, 0)])
-    cheese(L, None, "Cheese", (-0.9, 0.96, -2.9), rgba(0.95, 0.75, 0.2), target=True)
+    L.clue(soup, "the pot the pumpkin soup steams in", "炖南瓜汤冒热气的锅")
+    board_cheese = cheese(L, None, "Cheese", (-0.9, 0.96, -2.9), rgba(0.95, 0.75, 0.2), target=True)
+    L.clue(board_cheese, "the cheese right where the cooks work", "就在厨师手边的奶酪")
     pot_of_tea = teapot(L, None, "Teapot", (-1.0, 1.05, 8.6), rgba(0.35, 0.6, 0.55), target=True,
                         find=[(0, 10.5), (13.0, d)])
     L.move(pot_of_tea, [(0, -1.0, 1.35, 8.6), (10.5, -1.0, 1.35, 8.6), (12.0, -1.75, 1.35, 6.1),
                         (12.8, -1.75, 1.18, 4.6), (d, -1.75, 1.18, 4.6)])
+    L.clue(pot_of_tea, "the teapot grandma brings to the table", "奶奶端上桌的茶壶")
     cake = L.kit_target("Cake", "Cake", (1.9, 0.88, 3.3), (0, 180, 0), (2.3, 2.3, 2.3),
                         colors={"icing": (0.97, 0.75, 0.85, 1), "candle": (0.95, 0.85, 0.3, 1)},
                         find=[(24.2, d)])
@@ -321,4 +326,5 @@ def build(seed):
     L.show(part(cake, "Flame"), [(23.8, 27.5)])
     for name, gone in (("TopLayer", 28.6), ("TopIcing", 28.6), ("Cherry", 28.0), ("Candle", 27.5)):
         L.show(part(cake, name), [(0, gone)])
+    L.clue(cake, "the birthday cake, fresh from the oven", "刚出炉的生日蛋糕")
     return L

@@ -245,13 +245,16 @@ def build(seed):
     # 1. The watermelon, on the fruit stall once it opens until it is sold.
     wm = melon(L, None, "Watermelon", (-4.2, 1.38, 4.45), MELON, find_windows=[(6.5, 23.5)])
     L.show(wm, [(6.0, 24.0)])
+    L.clue(wm, "the melon bought before sundown", "日落前就被买走的瓜")
     # 2. The big silver fish, first to sell out.
     fish = L.kit_target("Fish", "Fish", (-4.3 - 0.7, 1.12, -3.75), rot=(0, 90, 0), scale=(2.4, 2.4, 2.4),
                         colors={"scales": rgba(0.8, 0.82, 0.88), "fins": rgba(0.55, 0.6, 0.7)}, find=[(5.0, 15.5)])
     L.show(fish, [(4.5, 16.0)])
+    L.clue(fish, "the first fish to be sold", "最先卖掉的那条鱼")
     # 3. The round yellow cheese with the red label.
     ch = cheese(L, None, "Cheese", (4.3, 1.23, 4.3), CHEESE, find_windows=[(6.0, 24.5)])
     L.show(ch, [(5.5, 25.0)])
+    L.clue(ch, "the cheese as yellow as its awning", "和摊棚一样黄的奶酪")
     # 4. The pigeons' leader, pecking round in front of the fountain; two more pigeons about.
     rim = [(round(1.38 * math.sin(math.radians(a)), 2), round(1.8 - 1.32 * math.cos(math.radians(a)), 2))
            for a in (-55, 0, 55)]
@@ -266,6 +269,7 @@ def build(seed):
         hops += [(t0, *a), (t0 + 1.5, *rim[1]), (t0 + 2.5, *rim[1]), (t0 + 4.0, *b)]
     hops.append((d, *rim[0]))
     routines.walk(L, pigeon, hops, limbs=False)
+    L.clue(pigeon, "the pigeon that won't keep still", "一刻也停不下来的鸽子")
     for x, z, c in ((-1.6, 4.6, rgba(0.35, 0.35, 0.4)), (-6.0, 0.9, rgba(0.75, 0.72, 0.7))):
         p = L.kit(animals, "Bird", (x, 0, z), scale=(2.8, 2.8, 2.8), rot=(0, 40 * x, 0),
                   colors={"feathers": c, "wings": rgba(c[0] * 0.8, c[1] * 0.8, c[2] * 0.8)})
@@ -274,6 +278,7 @@ def build(seed):
     pa = pineapple(L, None, "Pineapple", (-0.6, 1.13, 5.6), rgba(0.9, 0.7, 0.2),
                    find_windows=[(8.5, 19.5)])
     L.show(pa, [(8.0, 20.0)])
+    L.clue(pa, "the pineapple set out last, sold first", "最晚上架、最早卖光的菠萝")
     # 6. The lady's wicker basket, going round the stalls with her.
     lady = walker(L, people, [(0, -7.8, -5.8), (2.0, -7.8, -5.8), (5.0, -4.4, -5.2), (8.0, -4.4, -5.2),
                               (10.0, -2.3, -4.0), (12.0, -2.3, 3.4), (13.5, 3.6, 3.4), (17.0, 3.6, 3.4),
@@ -283,12 +288,14 @@ def build(seed):
     bk = basket(L, None, "Basket", (bkeys[0][1], 0.55, bkeys[0][3]), rgba(0.75, 0.55, 0.3),
                 find_windows=[(5.0, 8.0), (13.5, 17.0), (20.0, 23.0)])
     L.move(bk, [(t, x, 0.55, z) for t, x, _y, z in bkeys])
+    L.clue(bk, "the basket that goes shopping", "跟着主人逛摊位的篮子")
     basket(L, goods, "Basket", (-4.3 + 0.0, 1.22, -3.1), rgba(0.6, 0.45, 0.25))
     basket(L, props, "Basket", (-3.5, 0.17, 0.7), rgba(0.65, 0.5, 0.3))
     # 7. The red lantern the fishmonger hangs on the stall post at dusk.
     lantern = L.kit_target("Lantern", "Lantern", (-4.3 - 1.45, 1.1, -4.25), scale=(3.4, 3.4, 3.4), pose="lit",
                            colors={"metal": rgba(0.75, 0.15, 0.12), "light": (1, 0.8, 0.4, 1)}, find=[(23.5, d)])
     L.show(lantern, [(23.0, d)])
+    L.clue(lantern, "the lantern the fishmonger hangs up", "鱼贩挂起的灯笼")
     for x, z, metal in ((4.3 + 1.45, -4.25, rgba(0.15, 0.45, 0.25)), (-4.3 + 1.45, 3.75, rgba(0.2, 0.3, 0.6))):
         lt = L.kit(goods, "Lantern", (x, 1.1, z), scale=(3.4, 3.4, 3.4), pose="lit",
                    colors={"metal": metal, "light": (1, 0.85, 0.5, 1)})

@@ -244,6 +244,7 @@ def build(seed):
         route = routines.loop_route(ring, 0, 12.0, laps=1.5)
         if i == 0:
             tp = tadpole(L, None, "Tadpole", (cx, WATER_TOP + 0.2, cz), find_windows=[(0, 11.8)])
+            L.clue(tp, "the tadpole that grows up to leap", "长大后会跳荷叶的蝌蚪")
         else:
             tp = tadpole(L, animals, "Tadpole", (cx, WATER_TOP + 0.2, cz))
         routines.walk(L, tp, route, limbs=False)
@@ -255,6 +256,7 @@ def build(seed):
     L.show(f, [(12.0, d)])
     L.move(f, [(12.0, -0.6, WATER_TOP + 0.2, -1.8), (21.8, -0.6, WATER_TOP + 0.2, -1.8),
                (22.3, -1.0, 1.4, -0.8), (22.8, -1.4, WATER_TOP + 0.2, 0.2), (d, -1.4, WATER_TOP + 0.2, 0.2)])
+    L.clue(f, "the frog that leaps to another pad", "会跳到别的荷叶上的青蛙")
     for x, z, skin, yaw in ((-2.8, -1.4, rgba(0.55, 0.6, 0.25), 160), (1.6, -1.2, rgba(0.5, 0.45, 0.25), 200)):
         other = frog(L, animals, "Frog", (x, WATER_TOP + 0.2, z), skin, rot=(0, yaw, 0))
         L.show(other, [(12.0, d)])
@@ -265,19 +267,23 @@ def build(seed):
     L.move(fish, [(6.0, -5.0, -0.4, -0.3), (6.6, -4.4, 0.6, -0.3), (7.2, -4.0, 1.5, -0.3), (9.2, -3.6, 1.5, -0.3),
                   (9.8, -3.2, 0.6, -0.3), (10.4, -2.6, -0.4, -0.3)])
     L.turn(fish, [(6.0, -30, 90, 0), (7.2, -10, 90, 0), (9.2, 10, 90, 0), (10.4, 30, 90, 0)])
+    L.clue(fish, "the fish that jumps just once", "只跃出水面一次的鱼")
     # 4. The red dragonfly, resting on a lily pad for a few seconds only.
     red = dragonfly(L, None, "RedDragonfly", (7.5, 3.0, -3.5), rgba(0.9, 0.2, 0.15), rot=(0, 180, 0),
                     find_windows=[(16.5, 21.0)])
     L.show(red, [(14.0, 23.0)])
     L.move(red, [(14.0, 7.5, 3.0, -3.5), (16.0, 3.2, 0.3, 0.4), (21.2, 3.2, 0.3, 0.4), (23.0, 7.5, 3.5, -3.0)])
+    L.clue(red, "the dragonfly that lands for a rest", "停下来歇脚的蜻蜓")
     # 5. The mallard drake paddling round the middle of the pond.
     drake = L.kit_target("Mallard", "Duck", (0, WATER_TOP - 0.05, 0), scale=(1.7, 1.7, 1.7), pose="swim",
                          colors={"feathers": rgba(0.75, 0.72, 0.68), "head": rgba(0.1, 0.5, 0.25),
                                  "wings": rgba(0.45, 0.4, 0.38), "bill": rgba(0.95, 0.85, 0.2)})
     routines.walk(L, drake, routines.loop_route([(-2.0, 1.2), (0.2, 2.8), (1.4, 0.8), (-0.8, -0.2)], 0, d,
                                                 laps=1.5, pause=1.5), limbs=False)
+    L.clue(drake, "the only drake on the pond", "池塘里唯一的公鸭")
     # 6. The pink water lily, open from midday to the evening.
     pink = lily_flower(L, None, "PinkLily", (4.2, -0.87, 2.4), rgba(0.98, 0.5, 0.7), find_windows=[(11.0, 24.0)])
     L.show(pink, [(9.0, 26.0)])
     L.size(pink, [(9.0, 1.0, 1.0, 1.0), (11.0, 3, 3, 3), (24.0, 3, 3, 3), (26.0, 1.0, 1.0, 1.0)])
+    L.clue(pink, "the lily that sleeps in till noon", "睡到中午才醒的睡莲")
     return L

@@ -341,6 +341,7 @@ def build(seed):
     g = glove(L, None, "BlueGlove", (2.2, ys(0, gz) + 0.12, gz), rgba(0.2, 0.4, 0.95),
               rot=(-SLOPE_ANGLE, 30, 0), find_windows=[(17.5, 27.0)])
     L.show(g, [(17.0, d)])
+    L.clue(g, "the glove the skier in red drops", "红衣滑雪者掉下的手套")
     for x, z, c in ((-2.9, -6.7, rgba(0.9, 0.2, 0.2)), (-1.9, -8.6, rgba(0.25, 0.65, 0.3))):
         glove(L, tables, "Glove", (x + 0.25, 0.96, z + 0.1), c, rot=(0, -40, 0))
     down = [(10.4, -3.8, 7.0), (12.0, -1.0, 5.4), (14.0, 2.6, 3.6), (16.0, 0.4, 2.0), (17.0, 2.2, 1.6),
@@ -356,6 +357,7 @@ def build(seed):
     mug = L.kit_target("HotChocolate", "Cup", (-0.6, 0.92, -6.7), scale=(5, 5, 5),
                        colors={"china": rgba(0.95, 0.85, 0.3), "drink": rgba(0.4, 0.25, 0.15)}, find=[(11.0, d)])
     L.show(mug, [(10.5, d)])
+    L.clue(mug, "the cocoa the waiter brings out", "服务员端来的热可可")
     for x, z, c in ((-3.1, -6.7, rgba(0.9, 0.9, 0.92)), (-2.1, -8.6, rgba(0.3, 0.55, 0.85))):
         L.kit(tables, "Cup", (x, 0.92, z), scale=(5, 5, 5), colors={"china": c})
     # 3. The big snowball the children roll down (it becomes the snowman's base).
@@ -370,10 +372,12 @@ def build(seed):
         roll.append((t, round(4.4 - 1.0 * i / 6, 3), round(ys(0, z) + s / 2, 3), round(z, 3)))
     L.move(ball, roll)
     L.size(ball, [(6.0, 0.8, 0.8, 0.8), (12.0, 1.3, 1.3, 1.3), (13.0, 1.3, 1.3, 1.3)])
+    L.clue(ball, "the snowball that grows as it rolls", "越滚越大的雪球")
     # 4. The red sled left at the foot of the slope.
     sl = sled(L, None, "RedSled", (0.8, ys(0, 4.6) + 0.2, 4.6), rgba(0.9, 0.15, 0.15), find_windows=[(7.5, 19.5)])
     L.show(sl, [(3.0, 21.5)])
     ride(L, sl, [(3.0, 0.8, 4.6), (7.0, -1.8, -3.2), (20.0, -1.8, -3.2), (21.5, -2.6, -1.4)], ys, lift=0.2)
+    L.clue(sl, "the sled its rider walked away from", "小主人滑完就丢下的雪橇")
     for z, c in ((-5.6, rgba(0.2, 0.55, 0.3)), (-9.2, rgba(0.25, 0.4, 0.85))):
         sled(L, lodge, "Sled", (-3.4, 0.4, z), c, rot=(0, 90, 0))
     # 5. The St Bernard, out of the lodge to watch the snowman go up.
@@ -381,6 +385,7 @@ def build(seed):
                        colors={"fur": rgba(0.65, 0.35, 0.15), "ears": rgba(0.4, 0.2, 0.1)}, find=[(10.0, 22.0)])
     L.show(dog, [(8.0, 24.0)])
     walk(L, dog, [(8.0, -4.2, -7.6), (10.0, 0.6, -8.2), (22.0, 0.6, -8.2), (24.0, -4.2, -7.6)], step=0.35)
+    L.clue(dog, "the dog watching the snowman go up", "出来看堆雪人的狗")
     # 6. The red gate flag, knocked flat by the skier in red.
     gates = L.group(None, "Gates")
     for x, z, c in ((-1.4, 4.4, rgba(0.2, 0.4, 0.9)), (1.6, 3.0, rgba(0.9, 0.2, 0.15)), (-0.6, 0.4, rgba(0.2, 0.4, 0.9))):
@@ -394,4 +399,5 @@ def build(seed):
     L.show(fallen, [(19.7, d)])
     L.turn(fallen, [(19.7, -20, 0, 0), (20.2, -112, 0, 0), (d, -112, 0, 0)])
     L.move(fallen, [(19.7, 0.9, round(ys(0, fz) + 0.8, 3), round(fz - 0.3, 3)), (20.2, *lying), (d, *lying)])
+    L.clue(fallen, "the flag the red skier knocks flat", "被红衣滑雪者撞倒的旗门")
     return L

@@ -212,22 +212,27 @@ def build(seed):
     L.move(ship, [(0, -16, 9.0, 24.0), (3, -16, 9.0, 24.0), (7.5, -6.5, 4.5, 12.0), (9.5, -3.8, 1.8, 8.0),
                   (10.4, -3.8, 0.62, 8.0), (26.0, -3.8, 0.62, 8.0), (28.0, -3.8, 3.5, 8.0), (d, -3.8, 8.0, 12.0)])
     L.turn(ship, [(0, 0, 143, 0), (7.5, 0, 160, 0), (10.4, 0, 180, 0), (26, 0, 180, 0), (d, -10, 180, 0)])
+    L.clue(ship, "the shuttle that comes in to land", "刚刚降落的那架飞船")
     astro = L.kit_target("Astronaut", "Person", (-2.0, 0, 7.6), (0, 180, 0), (1.1, 1.1, 1.1),
                          colors=dict(SUIT, shirt=(0.98, 0.5, 0.12, 1), trousers=(0.98, 0.5, 0.12, 1)),
                          find=[(12.6, 17.9)])
     L.show(astro, [(11.6, 22.0)])
     routines.walk(L, astro, [(11.6, -2.0, 7.6), (12.4, -2.0, 7.6), (16.5, -2.0, 1.5), (18.0, -2.0, 1.5),
                              (19.6, 0.2, 9.6), (21.0, -3.5, 13.0), (22.0, -5.5, 15.4)])
+    L.clue(astro, "the one who steps off the shuttle", "走下飞船的那个人")
     sat = satellite(L, None, "Satellite", (-14, 5.0, 22.0), rgba(0.95, 0.78, 0.3), target=True, find=[(21.3, 24.3)])
     L.show(sat, [(17.0, 27.0)])
     L.move(sat, [(17.0, -16, 5.0, 22.0), (27.0, 16, 4.6, 21.0)])
     L.turn(sat, [(17.0, 0, 0, 0), (22, 0, 40, 20), (27.0, 0, 80, 40)])
+    L.clue(sat, "the satellite drifting by in the dark", "黑暗中飘过的卫星")
     dr = drone(L, None, "Drone", (1.5, 2.4, -2.0), rgba(0.95, 0.3, 0.55), target=True)
     patrol(L, dr, (0.8, 5.5), 1.6, 2.6, 0, d, 2.5, 0.4)
+    L.clue(dr, "the drone that keeps between the pads", "在停机坪之间巡逻的无人机")
     rover = L.kit_target("Rover", "Car", (-5.4, 0, 3.0), scale=(0.5, 0.5, 0.5),
                          colors={"paint": (0.9, 0.2, 0.15, 1), "glass": (0.2, 0.3, 0.45, 1)}, find=[(2.6, 8.0), (8.4, 15.0)])
     drive(L, rover, [(0, -5.4, 3.0), (3.0, -5.4, 3.0), (6.0, -0.8, 3.0), (8.0, -0.8, 3.0), (11.0, -5.4, 4.2),
                      (15.0, -5.4, 4.2), (18.0, -5.4, -1.0), (d, -5.4, -1.0)], radius=0.18)
+    L.clue(rover, "the rover that never drives in loops", "从不兜圈子的那辆车")
     return L
 
 

@@ -258,13 +258,16 @@ def build(seed):
     L.show(smoke, [(0.5, 10.5)])
     L.move(smoke, [(0.5, -0.4, 5.0, 6.2), (5, 0.4, 5.4, 5.4), (10.5, 1.8, 5.6, 4.6)])
     L.size(smoke, [(0.5, 0.3, 0.25, 0.25), (1.5, 0.8, 0.64, 0.64), (10.5, 0.9, 0.72, 0.72)])
+    L.clue(smoke, "the cloud the volcano puffs out", "火山冒出的那朵烟云")
     big = turtle(L, None, "Turtle", (-0.9, 0.18, -1.6), rgba(0.55, 0.45, 0.2), target=True)
     routines.walk(L, big, [(0, -1.3, -5.6), (8, -0.9, -1.9), (20, -0.9, -1.9), (d, -1.9, -6.2)], limbs=False)
+    L.clue(big, "the turtle that heads back to sea", "午后爬回海里的海龟")
     boat = L.kit_target("Boat", "Boat", (-9, -0.08, -7.2), scale=(0.28, 0.28, 0.28),
                         colors={"sail": (0.9, 0.2, 0.15, 1), "hull": (0.95, 0.8, 0.2, 1)},
                         find=[(4.0, 10.0), (19.0, 24.4)])
     routines.walk(L, boat, [(0, -9, -7.2), (1.0, -9, -7.2), (12, 9, -7.0), (16, 9, -6.6), (28, -9, -6.6),
                             (d, -9, -6.6)], limbs=False)
+    L.clue(boat, "the boat that sails out and back again", "出海又返航的渔船")
     bomb = L.target("LavaBomb", "sphere", (-0.6, 5.2, 6.6), (0.8, 0.72, 0.76), rgba(*LAVA), find=[(14.2, d)],
                     collider=("sphere", (0, 0, 0), 0.62))
     bomb.emission = None
@@ -274,15 +277,18 @@ def build(seed):
     L.move(bomb, [(11.2, -0.6, 5.2, 6.6), (12.6, -3.0, 8.2, 3.6), (14.0, -4.6, 0.6, 0.4), (d, -4.6, 0.6, 0.4)])
     L.glow(bomb, [(0, *LAVA), (14.0, *LAVA), (19.0, 0.3, 0.08, 0.0), (22, 0, 0, 0), (d, 0, 0, 0)])
     L.tint(bomb, [(0, *LAVA, 1), (14.0, *LAVA, 1), (21.0, 0.35, 0.25, 0.22, 1), (d, 0.35, 0.25, 0.22, 1)])
+    L.clue(bomb, "the lava that flies clear to the beach", "一路飞到沙滩上的熔岩")
     crabby = crab(L, None, "Crab", (5.2, 0, -1.4), rgba(0.85, 0.12, 0.15), target=True,
                   find=[(0, 13.9), (14.7, d)])
     routines.walk(L, crabby, [(0, 3.0, -2.3), (6, 0.6, -2.4), (8, 0.6, -2.4), (14, 3.0, -2.3), (16, 3.0, -2.3),
                               (22, 0.6, -2.4), (d, 0.6, -2.4)], limbs=False)
+    L.clue(crabby, "the crab that scuttles to and fro", "在沙滩上来回横行的螃蟹")
     rock = L.kit_target("NewRock", "Rock", (-3.5, 0.12, -2.5), (0, 30, 0), (0.72, 0.72, 0.72),
                         colors={"stone": COOLED}, pose="bare", find=[(25.0, d)])
     L.show(rock, [(21.8, d)])
     L.size(rock, [(21.8, 0.3, 0.3, 0.3), (23.0, 0.72, 0.72, 0.72), (d, 0.72, 0.72, 0.72)])
     for name in ("Boulder", "Chunk", "Side"):
         glow_from(L, part(rock, name), 21.8, LAVA, 22.2, 25.0)
+    L.clue(rock, "the rock that wasn't there at dawn", "清早还没有的那块岩石")
     return L
 
