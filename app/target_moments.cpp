@@ -21,6 +21,13 @@ std::optional<std::size_t> MiddleOfFirstRun(const std::vector<bool>& findable) {
   return first + (last - first) / 2;
 }
 
+bool InWindows(const std::vector<Vec2>& windows, double time) {
+  for (const Vec2& window : windows) {
+    if (time >= window.x && time <= window.y) return true;
+  }
+  return false;
+}
+
 LevelMoments FindTargetMoments(GameSession& session, std::uint16_t index, const std::string& name) {
   const std::string where = "level '" + name + "'";
   LevelManager* level = session.RebuildInto(index);
@@ -42,20 +49,26 @@ LevelMoments FindTargetMoments(GameSession& session, std::uint16_t index, const 
     const std::string at = where + ": target " + std::to_string(k);
     const GameObject* target = level->findObjs[k].get();
     if (target == nullptr) throw std::runtime_error(at + " is not in the level");
-    std::vector<bool> findable;
+    // The level's find windows say when the target looks as a player finds
+    // it (the skater lying on the ice, not skating before her fall): a
+    // moment inside one is taken when there is such a tappable moment.
+    const std::vector<Vec2> none;
+    const std::vector<Vec2>& windows = k < level->findTimes.size() ? level->findTimes[k] : none;
+    std::vector<bool> tappable;
+    std::vector<bool> meant;
     std::vector<double> times;
     BestReason best;
     for (int step = 0; step <= kMomentSweepSteps; ++step) {
       slider.SetValue(static_cast<float>(step) / kMomentSweepSteps);
       session.Step(2);
       std::string reason;
-      findable.push_back(FindTapPoint(session.engine(), *target, &reason).has_value());
+      tappable.push_back(FindTapPoint(session.engine(), *target, &reason).has_value());
       times.push_back(timeline->time());
+      meant.push_back(tappable.back() && InWindows(windows, times.back()));
       best.Note(reason);
-      // The first window is all that is wanted: stop once it has closed.
-      if (findable.size() >= 2 && !findable.back() && findable[findable.size() - 2]) break;
     }
-    const std::optional<std::size_t> middle = MiddleOfFirstRun(findable);
+    std::optional<std::size_t> middle = MiddleOfFirstRun(meant);
+    if (!middle) middle = MiddleOfFirstRun(tappable);
     if (!middle) {
       throw std::runtime_error(at + " '" + target->path() + "' cannot be tapped at any moment (" +
                                best.reason + ")");

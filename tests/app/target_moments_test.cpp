@@ -16,6 +16,7 @@ namespace {
 
 using testing::GameFixture;
 using ::testing::HasSubstr;
+using testing::LevelSketch;
 using testing::Sketch;
 using testing::Target;
 
@@ -54,6 +55,23 @@ TEST(TargetMoments, FindsEachTargetInsideItsWindow) {
   EXPECT_GT(moments.targets[1].time, 4.25);
   EXPECT_LT(moments.targets[1].time, 5.5);
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+// A target there all along whose level says when it looks as it is found
+// (from 7 s on): the picture shows it then, not at the middle of the timeline.
+TEST(TargetMoments, PreferTheLevelsFindWindows) {
+  LevelSketch level = Sketch("Rink", {Target("Skater", {0, 0, 0}), Target("Cup", {2, 0, 0})});
+  level.edit = [](nlohmann::json& file) {
+    file["components"][0]["findTimes"] = {{{7.0, 10.0}}, {{30.0, 40.0}}};  // the second: never
+  };
+  GameFixture game({level});
+  game.Start();
+  game.Step(2);
+  const LevelMoments moments = FindTargetMoments(game.session(), 0, "Rink");
+  ASSERT_EQ(moments.targets.size(), 2u);
+  EXPECT_GE(moments.targets[0].time, 7.0);
+  // No tappable moment inside its window: the first tappable run is taken.
+  EXPECT_NEAR(moments.targets[1].time, 5.0, 1e-6);
 }
 
 TEST(TargetMoments, NamesTheTargetThatCannotBeFound) {
