@@ -16,6 +16,7 @@
 #include "platform/gl/draw_batches.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/kept_shadow_casters.h"
+#include "platform/gl/light_frame.h"
 #include "platform/gl/primitive_meshes.h"
 #include "platform/mesh_renderer.h"
 #include "platform/outline.h"
@@ -134,32 +135,6 @@ const void* BufferOffset(std::size_t bytes) {
 
 // A light-space box around everything drawn: every unit shape fits the
 // unit cube, so its eight corners bound the object.
-Mat4 LightViewProjection(const std::vector<DrawItem>& items, Vec3 lightForward) {
-  Vec3 low(std::numeric_limits<float>::max());
-  Vec3 high(std::numeric_limits<float>::lowest());
-  for (const DrawItem& item : items) {
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec4 local((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
-                       (corner & 4) ? 0.5f : -0.5f, 1.0f);
-      const Vec3 world(item.model * local);
-      low = glm::min(low, world);
-      high = glm::max(high, world);
-    }
-  }
-  if (items.empty()) {
-    low = Vec3(-1.0f);
-    high = Vec3(1.0f);
-  }
-  const Vec3 center = (low + high) * 0.5f;
-  const float radius = std::max(glm::length(high - low) * 0.5f, 0.01f);
-  const Vec3 up =
-      std::abs(lightForward.y) > 0.99f ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(0.0f, 1.0f, 0.0f);
-  const Mat4 view = glm::lookAt(center - lightForward * radius * 2.0f, center, up);
-  const Mat4 projection =
-      glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
-  return projection * view;
-}
-
 }  // namespace
 
 struct SceneRenderer::Gpu {
@@ -196,6 +171,7 @@ struct SceneRenderer::Gpu {
   GLuint keptDepth = 0;
   GLuint keptFramebuffer = 0;
   KeptShadowCasters keptCasters;
+  LightFrame lightFrame;
   KeptShadowCasters::Split casterSplit;
   // Refilled every frame: the lit pass's and the shadow pass's instances.
   GLuint litInstanceBuffer = 0;
@@ -403,7 +379,7 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
 
   const SceneLight light = SceneLightOf(engine, camera);
   const Vec3 lightForward = light.forward;
-  const Mat4 lightViewProjection = LightViewProjection(items, lightForward);
+  const Mat4 lightViewProjection = gpu.lightFrame.For(items, lightForward);
 
   // Shadow pass: depth as the light sees it. Both faces cast, offset by slope
   // so that lit faces do not shadow themselves. The casters that stand still
