@@ -183,17 +183,26 @@ TEST_F(DrawBatchesTest, ObjectsOutOfViewAreNotLitButStillCast) {
   EXPECT_EQ(shadow.instances.size(), 3u);
 }
 
-TEST_F(DrawBatchesTest, WhatCastsNoShadowAndFaintGlassAreNotInTheShadowMap) {
+TEST_F(DrawBatchesTest, WhatCastsNoShadowFaintGlassAndCrumbsAreNotInTheShadowMap) {
   Renderer("Solid", MeshShape::kBox, {0, 0, 0});
   Renderer("NoShadow", MeshShape::kBox, {1, 0, 0}).castShadows = false;
   Renderer("FaintGlass", MeshShape::kBox, {2, 0, 0}).color.a = 0.3f;
   Renderer("ThickGlass", MeshShape::kBox, {3, 0, 0}).color.a = 0.6f;
+  Renderer("Eye", MeshShape::kSphere, {4, 0, 0})
+      .gameObject()
+      .transform()
+      .SetLocalScale(Vec3(0.04f));
+  Renderer("Hand", MeshShape::kSphere, {5, 0, 0})
+      .gameObject()
+      .transform()
+      .SetLocalScale(Vec3(0.02f, 0.02f, 0.08f));  // small, but long enough to show
   const std::vector<DrawItem> items = Items();
   ShadowBatches shadow;
   BuildShadowBatches(Casters(items), Volume(), shadow);
-  ASSERT_EQ(shadow.instances.size(), 2u);
+  ASSERT_EQ(shadow.instances.size(), 3u);
   EXPECT_FLOAT_EQ(shadow.instances[0].model[3].x, 0.0f);
   EXPECT_FLOAT_EQ(shadow.instances[1].model[3].x, 3.0f);
+  EXPECT_FLOAT_EQ(shadow.instances[2].model[3].x, 5.0f);
 }
 
 TEST_F(DrawBatchesTest, SmallRoundShapesTakeACoarserMeshAndBoxesNever) {

@@ -1,5 +1,5 @@
 // The shadow map's volume is kept while everything fits and the light turns
-// less than a degree, so the shadows of still things need not be drawn again.
+// less than two degrees, so the shadows of still things need not be drawn again.
 #include "platform/gl/light_frame.h"
 
 #include <cmath>
@@ -46,8 +46,8 @@ TEST_P(LightFrameCase, IsKeptWhileEverythingFitsAndTheLightHardlyTurns) {
 INSTANTIATE_TEST_SUITE_P(Cases, LightFrameCase,
                          ::testing::Values(FrameCase{"Unchanged", 0.0f, {5, 0, 5}, false},
                                            FrameCase{"MovedInside", 0.0f, {4, 0, 4}, false},
-                                           FrameCase{"TurnedALittle", 0.5f, {5, 0, 5}, false},
-                                           FrameCase{"TurnedMore", 2.0f, {5, 0, 5}, true},
+                                           FrameCase{"TurnedALittle", 1.5f, {5, 0, 5}, false},
+                                           FrameCase{"TurnedMore", 3.0f, {5, 0, 5}, true},
                                            FrameCase{"MovedOutside", 0.0f, {12, 0, 5}, true}),
                          [](const auto& info) { return info.param.name; });
 

@@ -218,8 +218,14 @@ void BuildLitBatches(const std::vector<DrawItem>& items, const Mat4& view, const
 }
 
 bool CastsShadow(const DrawItem& item) {
-  // Faint glass casts nothing, nor what the level says should not.
-  return item.renderer->castShadows && item.renderer->color.a >= 0.5f;
+  // Faint glass casts nothing, nor what the level says should not, nor a
+  // crumb the shadow map could not show (an eye, a button): a texel of the
+  // map covers a few centimetres of a diorama.
+  if (!item.renderer->castShadows || item.renderer->color.a < 0.5f) return false;
+  const float largest =
+      std::max({glm::length(Vec3(item.model[0])), glm::length(Vec3(item.model[1])),
+                glm::length(Vec3(item.model[2]))});
+  return largest >= kSmallestShadowCaster;
 }
 
 void BuildShadowBatches(const std::vector<const DrawItem*>& casters, const ViewVolume& light,

@@ -123,6 +123,7 @@ struct ShadowBatches {
 
 // Whether the item casts a shadow: its renderer says so and it is not faint
 // glass (alpha below one half).
+inline constexpr float kSmallestShadowCaster = 0.06f;  // metres, its largest side
 bool CastsShadow(const DrawItem& item);
 
 // The shadow map's draws of `casters`, at the detail `light` (the shadow

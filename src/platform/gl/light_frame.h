@@ -21,7 +21,7 @@ namespace ts {
 
 class LightFrame {
  public:
-  static constexpr float kMostTurnDegrees = 1.0f;
+  static constexpr float kMostTurnDegrees = 2.0f;
   static constexpr float kMargin = 1.1f;  // of the items' radius, when made anew
 
   // This frame's light view-projection for `items` lit along `lightForward`
