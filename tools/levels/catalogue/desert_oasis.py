@@ -188,7 +188,7 @@ def build(seed):
 
     # ---- targets
     sc = L.target("Scorpion", "box", (-0.6, 0.12, -3.5), (0.34, 0.13, 0.47), rgba(0.5, 0.14, 0.1), find=[(1.5, 10.5)])
-    L.clue(sc, "the scorpion out from under its rock", "清晨爬出石头的蝎子")
+    L.clue(sc, "the scorpion out from under its rock", "从石头下爬出来的蝎子")
     scorpion_parts(L, sc, rgba(0.5, 0.14, 0.1))
     snug(sc)
     L.o(land, "ScorpionRock", "sphere", (-0.6, 0.3, -2.5), (1.6, 0.8, 1.0), rgba(0.7, 0.55, 0.42))
