@@ -239,6 +239,7 @@ def build(seed):
     # ---- what the player looks for
     red = plane(L, None, "RedTail", (16, 5, RUNWAY_Z), -90, rgba(0.85, 0.12, 0.12), target=True,
                 find=[(19.8, 22.8), (23.8, 29.5)])
+    L.clue(red, "the plane that lands as the sun sets", "日落时降落的飞机")
     land = [(0, 16, 5, RUNWAY_Z), (14, 16, 5, RUNWAY_Z), (18.5, 6.0, 1.0, RUNWAY_Z), (20, 3.0, 0, RUNWAY_Z),
             (22, -3.0, 0, RUNWAY_Z), (23, -5.2, 0, -4.2), (24, -4.0, 0, TAXI_Z), (26, -0.2, 0, TAXI_Z),
             (27, 0, 0, -1.6), (29.5, 0, 0, GATE_Z), (d, 0, 0, GATE_Z)]
@@ -246,6 +247,7 @@ def build(seed):
 
     bag = suitcase(L, None, "OrangeSuitcase", (0, 0, 0), rgba(0.97, 0.45, 0.1), size=0.9, target=True,
                    find=[(10.5, 21)])
+    L.clue(bag, "the bag that fell off the baggage cart", "从行李车上掉下的箱子")
     last = 1.4 * 3 - 0.15
     L.move(bag, [(0, 8.0 + last, 1.36, lane_z + 0.05), (2, 7.5 + last, 1.36, lane_z + 0.05),
                  (7, 1.67 + last, 1.36, lane_z + 0.05), (7.6, 1.0 + last, 0.7, lane_z - 0.6),
@@ -255,11 +257,13 @@ def build(seed):
 
     dog = L.kit_target("SnifferDog", "Dog", (-6.0, 0, -1.0), colors={"fur": (0.6, 0.4, 0.2, 1)},
                        collider=("box", (0, 0.32, 0), (0.7, 0.6, 0.8)), find=[(0, 8), (11.5, 19)])
+    L.clue(dog, "the dog that walks with its handler", "跟着训导员巡逻的狗")
     walk(L, dog, dog_route)
 
     marshal = L.kit_target("Marshaller", "Person", (0, 0, 7.0), (0, 180, 0),
                            colors=dict(person_colors(rng), shirt=HI_VIS, trousers=rgba(0.95, 0.8, 0.2)),
                            collider=("box", (0, 0.95, 0), (0.9, 1.9, 0.6)), find=[(22, d)])
+    L.clue(marshal, "the one who waves the red tail in", "挥手引导红尾飞机的人")
     walk(L, marshal, [(0, 0, 8.2), (20, 0, 8.2), (22, 0, 6.6), (d, 0, 6.6)])
     L.show(marshal, [(19.5, d)])
     for arm, sign in (("ArmL", -1), ("ArmR", 1)):
@@ -276,12 +280,14 @@ def build(seed):
     truck = L.kit_target("FuelTruck", "Truck", (9, 0, -1.0), (0, -90, 0), (0.33, 0.33, 0.33),
                          colors={"paint": (0.95, 0.85, 0.2, 1), "cargo": (0.9, 0.9, 0.9, 1)},
                          collider=("box", (0, 1.5, 0), (2.3, 3.0, 3.6)), find=[(6, 15)])
+    L.clue(truck, "the truck that's gone before dusk", "天黑前就开走的卡车")
     drive(L, truck, [(0, 9.5, 0, -0.5), (3, 9.5, 0, -0.5), (6, 4.8, 0, -0.5), (8, -2.8, 0, -0.5),
                      (9, -3.4, 0, -0.5), (16, -3.4, 0, -0.5), (19, -9.5, 0, -0.5), (d, -9.5, 0, -0.5)])
 
     pigeon = L.kit_target("Pigeon", "Bird", (-2.6, 0, -4.15), (0, 160, 0), (2.4, 2.4, 2.4),
                           colors={"feathers": (0.5, 0.55, 0.62, 1), "breast": (0.65, 0.45, 0.6, 1)},
                           collider=("box", (0, 0.14, 0), (0.27, 0.3, 0.27)), find=[(7, 15)])
+    L.clue(pigeon, "the pigeon that takes a break", "停下来歇脚的鸽子")
     board = L.group(scenery, "TaxiSign", (-2.6, 0, -4.15))
     L.o(board, "Post", "box", (-0.35, 0.25, 0), (0.06, 0.5, 0.06), rgba(0.3, 0.3, 0.3))
     L.o(board, "PostB", "box", (0.35, 0.25, 0), (0.06, 0.5, 0.06), rgba(0.3, 0.3, 0.3))
@@ -293,6 +299,7 @@ def build(seed):
 
     heli = L.target("Helicopter", "sphere", (12, 6, -9.2), (1.0, 1.0, 1.0), rgba(0.85, 0.15, 0.2),
                     find=[(3.5, 13)], collider=("sphere", (0, 0, 0), 0.45))
+    L.clue(heli, "the one that lands without a runway", "不用跑道就能降落的飞机")
     L.part(heli, "Window", "sphere", (0, 0.12, 0.35), (0.8, 0.55, 0.8), rgba(0.3, 0.5, 0.7))
     L.part(heli, "Boom", "cylinder", (0, 0.1, -1.2), (0.18, 1.2, 0.18), rgba(0.85, 0.15, 0.2), (90, 0, 0))
     L.part(heli, "TailFin", "box", (0, 0.35, -1.8), (0.06, 0.45, 0.25), rgba(0.85, 0.15, 0.2))
@@ -313,6 +320,7 @@ def build(seed):
         L.part(c, "Foot", "box", (0, -0.26, 0), (0.45, 0.05, 0.45), HI_VIS)
     cone = L.target("KnockedCone", "cone", (2.6, 0.31, -1.3), (0.35, 0.55, 0.35), HI_VIS, find=[(8.5, d)],
                     collider=("box", (0, 0, 0), (2.0, 1.3, 2.0)))
+    L.clue(cone, "the cone the fuel truck knocks over", "被油罐车撞倒的锥桶")
     L.part(cone, "Foot", "box", (0, -0.26, 0), (0.45, 0.05, 0.45), HI_VIS)
     L.move(cone, [(0, 2.6, 0.31, -1.3), (6.5, 2.6, 0.31, -1.3), (7.0, 2.6, 0.2, -1.65), (d, 2.6, 0.2, -1.65)])
     L.turn(cone, [(0, 0, 0, 0), (6.5, 0, 0, 0), (7.0, -90, 20, 0), (d, -90, 20, 0)])

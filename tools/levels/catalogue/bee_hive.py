@@ -228,24 +228,29 @@ def build(seed):
             (12.2, *at["Purple"]), (16.2, *at["Purple"]), (17, *at["White"]), (20.5, *at["White"]),
             (23, *home), (24, *home)]
     b = bee(L, None, "PurpleFlowerBee", path[0][1:], target=True, body=rgba(0.98, 0.72, 0.1))
+    L.clue(b, "the bee that rests on purple at noon", "中午在紫花上歇脚的蜂")
     b.windows = [(12.3, 16.2)]
     snug(b)
     fly(L, b, path, beat=0.12, swing=30)
     L.show(b, [(1.2, 23.8)])
 
     hv = hive(L, None, "BlueRoofHive", -0.6, 3.6, rgba(0.25, 0.4, 0.8), target=True)
+    L.clue(hv, "the hive the queen looks out of", "蜂后探头张望的蜂箱")
     snug(hv)
 
     jar = L.target("HoneyJar", "cylinder", (4.3, 1.06, -9.35), (0.62, 0.6, 0.62), rgba(0.98, 0.72, 0.15))
+    L.clue(jar, "the jar that matches the cushions", "盖子和椅垫同色的蜜罐")
     jar_parts(L, jar, rgba(0.85, 0.2, 0.2), rgba(0.95, 0.92, 0.8))
     snug(jar)
 
     bug = L.target("RedLadybug", "hemisphere", (-2.9, 0.66, -8.8), (0.52, 0.36, 0.6), rgba(0.9, 0.15, 0.12))
+    L.clue(bug, "the ladybug that left the flower beds", "离开花坛的瓢虫")
     ladybug_parts(L, bug, rgba(0.9, 0.15, 0.12))
     snug(bug)
     walk(L, bug, [(0, -3.1, -8.8), (10, -2.7, -8.8), (12, -2.7, -8.8), (22, -3.1, -8.85), (d, -3.1, -8.85)], limbs=False)
 
     fl = L.target("BlueButterfly", "sphere", (-4.0, 2.4, -3.0), (0.1, 0.1, 0.5), BLACK, find=[(6.5, 17.5)])
+    L.clue(fl, "the butterfly that drops by, then goes", "来了又走的蝴蝶")
     butterfly_parts(L, fl, rgba(0.3, 0.55, 0.95), rgba(0.2, 0.3, 0.7))
     snug(fl)
     L.show(fl, [(6, 18)])
@@ -254,6 +259,7 @@ def build(seed):
 
     cat = L.target("Caterpillar", "sphere", (-5.0, 0.22, -1.5), (0.48, 0.48, 0.48), rgba(0.5, 0.8, 0.2),
                    find=[(0, 22)])
+    L.clue(cat, "the caterpillar heading for the path", "正慢慢爬向小路的毛虫")
     for k in range(1, 4):
         L.part(cat, "Segment", "sphere", (0, 0, -0.38 * k), (0.46, 0.46, 0.46), rgba(0.45, 0.75, 0.2))
     L.part(cat, "Face", "sphere", (0, 0.04, 0.2), (0.34, 0.34, 0.12), rgba(0.2, 0.3, 0.1))
@@ -261,16 +267,19 @@ def build(seed):
     walk(L, cat, [(0, -5.0, -1.5), (d, -1.3, -1.5)], limbs=False)
 
     queen = bee(L, None, "QueenBee", (-0.6, 0.62, 2.3), scale=1.05, target=True, body=rgba(0.85, 0.5, 0.12))
+    L.clue(queen, "the bee who only peeks out her door", "只在门口探头的蜜蜂")
     queen.windows = [(25, 29.5)]
     snug(queen)
     L.show(queen, [(24.5, d)])
 
     snail = L.target("Snail", "sphere", (0.35, 0.08, -1.5), (0.24, 0.16, 0.7), rgba(0.7, 0.65, 0.5), find=[(12, d)])
+    L.clue(snail, "the snail the caterpillar crawls to", "毛虫正爬去找的蜗牛")
     snail_parts(L, snail, rgba(0.95, 0.45, 0.55))
     snug(snail)
 
     robin = L.kit_target("Robin", "Bird", (4.4, 1.0, 6.6), rot=(0, 250, 0), scale=(2.7, 2.7, 2.7),
                          colors={"feathers": (0.5, 0.38, 0.28, 1), "breast": (0.95, 0.35, 0.15, 1)}, find=[(0, 10)])
+    L.clue(robin, "the bird that flies off mid-morning", "上午就飞走的鸟")
     fly(L, robin, [(0, 4.4, 1.0, 6.6), (10, 4.4, 1.0, 6.6), (12, 6.0, 3.0, 7.6), (14, 8.5, 4.5, 8.0),
                    (16, 10.0, 5.0, 8.0)], flaps=[(10, 16)])
     L.show(robin, [(0, 16)])

@@ -203,23 +203,28 @@ def build(seed):
 
     # ---- targets
     shield = L.target("BlueShield", "cylinder", (-3.0, 2.1, 3.85), (0.9, 0.08, 0.9), rgba(0.2, 0.35, 0.8), (-45, 0, 0))
+    L.clue(shield, "the shield matching the blue banner", "和蓝旗同色的盾牌")
     shield_parts(L, shield, rgba(0.98, 0.85, 0.25), rgba(0.98, 0.85, 0.25))
 
     cart = L.target("HayCart", "box", (0, 0.5, -8.4), (0.9, 0.4, 1.3), rgba(0.55, 0.36, 0.2), find=[(0, 16.5)])
+    L.clue(cart, "the cart bound for the castle gate", "要拉进城门的车")
     cart_parts(L, cart, None, HAY)
     L.move(cart, [(t, x, 0.5 if z < 1.2 else 0.62, z) for t, x, z in cart_route])
     L.show(cart, [(0, 19)])
 
     flag = L.target("CastleFlag", "box", (0.6, 4.9, 4.15), (1.0, 1.0, 0.05), rgba(0.85, 0.15, 0.2), find=[(18, d)])
+    L.clue(flag, "the flag that climbs as the sun sinks", "日落时升起的旗")
     banner_parts(L, flag, rgba(0.85, 0.15, 0.2), rgba(0.98, 0.85, 0.25))
     L.show(flag, [(17, d)])
     L.move(flag, [(17, 0.6, 4.9, 4.15), (25, 0.6, 6.3, 4.15), (d, 0.6, 6.3, 4.15)])
 
-    L.kit_target("StripedBarrel", "Barrel", (-1.6, 0, -1.6), scale=(1.3, 1.3, 1.3), colors={"wood": (0.55, 0.36, 0.2, 1),
-                                                                      "hoops": (0.85, 0.2, 0.2, 1)})
+    barrel = L.kit_target("StripedBarrel", "Barrel", (-1.6, 0, -1.6), scale=(1.3, 1.3, 1.3),
+                          colors={"wood": (0.55, 0.36, 0.2, 1), "hoops": (0.85, 0.2, 0.2, 1)})
+    L.clue(barrel, "the barrel hooped in the castle's red", "箍着城堡红的木桶")
 
     cat = L.kit_target("GreyCat", "Cat", (-6.0, 0, 1.25), scale=(2.1, 2.1, 2.1),
                        colors={"fur": (0.35, 0.33, 0.35, 1)}, find=[(0, 19)])
+    L.clue(cat, "the cat that slips in after the cart", "跟着车溜进城的猫")
     L.show(cat, [(0, 23)])
     walk(L, cat, [(0, -6.0, 1.25), (6, -3.8, 1.25), (9, -3.8, 1.25), (13, -1.5, 1.25), (19.5, -1.5, 1.25),
                   (20.5, -0.2, 1.6), (23, -0.2, 3.7)], swing=25, step=0.3)
@@ -228,18 +233,21 @@ def build(seed):
                          colors={"feathers": (0.1, 0.1, 0.12, 1), "wings": (0.15, 0.15, 0.2, 1),
                                  "breast": (0.2, 0.2, 0.25, 1), "beak": (0.95, 0.75, 0.2, 1)},
                          find=[(8, 20)])
+    L.clue(raven, "the bird that circled the towers", "绕着塔楼飞过的鸟")
     fly(L, raven, [(0, -3.0, 7.0, 1.0), (4, 3.0, 7.5, 0.0), (8, -1.45, 5.2, 3.7), (20, -1.45, 5.2, 3.7),
                    (24, -2.0, 8.0, -2.0)])
     L.show(raven, [(0, 24)])
 
     red_lamp = L.kit_target("RedLantern", "Lantern", (1.5, 1.2, 0.4), scale=(3.6, 3.6, 3.6),
                             colors={"metal": (0.25, 0.25, 0.28, 1), "glass": (0.8, 0.45, 0.4, 1)}, find=[(18, d)])
+    L.clue(red_lamp, "the lantern hung when the sun sets", "日落时才挂上的灯笼")
     L.o(lamps, "LampPost", "cylinder", (1.5, 0.6, 0.4), (0.12, 1.2, 0.12), DARKWOOD)
     L.show(red_lamp, [(18, d)])
     light_up(L, part_of(red_lamp, "Glass"), 18.5, (1.0, 0.3, 0.2))
 
     crate = L.kit_target("SupplyCrate", "Crate", (3.6, 0, 1.6), scale=(1.15, 1.15, 1.15), colors={"wood": (0.7, 0.5, 0.28, 1),
                                                                         "trim": (0.3, 0.45, 0.7, 1)}, find=[(0, 12)])
+    L.clue(crate, "the crate winched up onto the wall", "被吊上城墙的木箱")
     L.move(crate, [(0, 3.6, 0, 1.6), (5, 3.6, 0, 1.6), (12, 3.6, 3.5, 1.6), (14, 3.6, 3.5, 4.6)])
     L.show(crate, [(0, 14)])
     rope = L.o(castle, "Rope", "cylinder", (3.6, 4.6, 1.6), (0.04, 1.0, 0.04), rgba(0.5, 0.4, 0.25))

@@ -188,6 +188,7 @@ def build(seed):
 
     # ---- targets
     sc = L.target("Scorpion", "box", (-0.6, 0.12, -3.5), (0.34, 0.13, 0.47), rgba(0.5, 0.14, 0.1), find=[(1.5, 10.5)])
+    L.clue(sc, "the scorpion out from under its rock", "从石头下爬出来的蝎子")
     scorpion_parts(L, sc, rgba(0.5, 0.14, 0.1))
     snug(sc)
     L.o(land, "ScorpionRock", "sphere", (-0.6, 0.3, -2.5), (1.6, 0.8, 1.0), rgba(0.7, 0.55, 0.42))
@@ -196,20 +197,24 @@ def build(seed):
     L.show(sc, [(0, 12)])
 
     cactus = L.target("FloweringCactus", "capsule", (-5.0, 0.5, -10.4), (0.33, 1.0, 0.33), rgba(0.3, 0.58, 0.3))
+    L.clue(cactus, "the cactus blooming beside a barrel", "木桶旁开花的仙人掌")
     flower = cactus_parts(L, cactus, rgba(0.3, 0.58, 0.3), rgba(0.95, 0.35, 0.6))
     snug(cactus)
 
     jug = L.target("CopperJug", "sphere", (2.9, 0.76 + 0.18, -8.45), (0.48, 0.44, 0.48), rgba(0.8, 0.45, 0.22))
+    L.clue(jug, "the one jug not made of clay", "唯一不是陶土做的壶")
     jug_parts(L, jug, rgba(0.8, 0.45, 0.22))
     snug(jug)
 
     lead = camel(L, None, col[0][1], col[0][2], CAMEL, rgba(0.85, 0.15, 0.15), name="RedBlanketCamel", target=True)
+    L.clue(lead, "the camel that leads the caravan", "领着驼队的骆驼")
     lead.windows = [(8, 20)]
     snug(lead)
     walk(L, lead, col, swing=20, step=0.7)
     L.turn(part_of(lead, "Neck"), [(0, 40, 0, 0), (9, 40, 0, 0), (10, 120, 0, 0), (18, 120, 0, 0), (19, 40, 0, 0)])
 
     mirage = L.target("Mirage", "sphere", (-3.2, 2.0, 7.2), (1.0, 1.0, 1.0), rgba(0.7, 0.85, 1.0, 0.1), find=[(17, 21.5)])
+    L.clue(mirage, "the palace that isn't really there", "并不存在的宫殿")
     for x in (-0.7, 0.7):
         L.part(mirage, "Minaret", "cylinder", (x, -0.1, 0), (0.2, 1.4, 0.2), rgba(0.7, 0.85, 1.0, 0.1))
     L.part(mirage, "Hall", "box", (0, -0.55, 0), (1.2, 0.5, 0.3), rgba(0.7, 0.85, 1.0, 0.1))
@@ -223,6 +228,7 @@ def build(seed):
     vulture = L.kit_target("Vulture", "Bird", (0, 5.0, 0), scale=(2.5, 2.5, 2.5), pose="fly",
                            colors={"feathers": (0.25, 0.2, 0.2, 1), "wings": (0.2, 0.16, 0.16, 1),
                                    "breast": (0.9, 0.85, 0.8, 1), "beak": (0.9, 0.75, 0.4, 1)})
+    L.clue(vulture, "the bird that circles all day", "整天盘旋的鸟")
     ring = [(0.0, -3.0, 6.0, -1.0), (4.0, 2.0, 6.5, -2.5), (8.0, 3.5, 6.0, 1.0), (12.0, -1.0, 6.8, 2.0),
             (16.0, -4.0, 6.2, -0.5), (20.0, 0.5, 6.0, -3.0), (24.0, 3.8, 6.6, 0.0), (27.0, 0.0, 6.4, 1.5),
             (d, -3.0, 6.0, -1.0)]
@@ -230,12 +236,14 @@ def build(seed):
 
     pail = L.kit_target("WaterPail", "Bucket", (4.3, 0.82, -2.2), scale=(2.2, 2.2, 2.2),
                         colors={"bucket": (0.3, 0.5, 0.8, 1), "rim": (0.8, 0.8, 0.82, 1)}, pose="full", find=[(6, 26)])
+    L.clue(pail, "the pail drawn up from the well", "从井里打上来的水桶")
     L.move(pail, [(0, 4.3, 0.82, -2.2), (4, 4.3, 0.82, -2.2), (6, 4.3, 1.2, -2.9), (26, 4.3, 1.2, -2.9),
                   (28, 4.3, 0.82, -2.2)])
     L.show(pail, [(3, 28.5)])
 
     fox = L.kit_target("DesertFox", "Dog", (-3.8, 0, 6.2), rot=(0, 160, 0), scale=(1.1, 1.1, 1.1),
                        colors={"fur": (0.92, 0.55, 0.25, 1), "ears": (0.95, 0.7, 0.45, 1)}, find=[(23.5, d)])
+    L.clue(fox, "the one who drinks once the camels go", "等驼队走了才来喝水")
     walk(L, fox, [(20, -3.8, 6.2), (23, -2.6, 4.6), (26, -2.6, 4.6), (28, -1.6, 4.0), (d, -1.6, 4.0)], swing=25, step=0.3)
     L.show(fox, [(20, d)])
     return L

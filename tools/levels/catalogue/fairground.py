@@ -264,27 +264,32 @@ def build(seed):
     walk(L, girl, [(0, -2.4, -6.8), (4, -1.6, -6.6), (10, -1.6, -6.6), (14, -0.5, -7.0), (d, -0.5, -7.0)])
     red = balloon(L, None, "RedBalloon", (-2.4, 2.5, -6.8), rgba(0.9, 0.12, 0.15), target=True,
                   find=[(0, 9.5)])
+    L.clue(red, "the balloon a girl is about to lose", "小女孩快要放飞的气球")
     L.move(red, [(0, -2.4, 2.5, -6.8), (4, -1.6, 2.5, -6.6), (10, -1.6, 2.5, -6.6), (16, 0.5, 8.0, 4.0),
                  (22, 2.0, 14.0, 16.0), (d, 2.0, 14.0, 16.0)])
     L.size(red, [(0, 0.55, 0.65, 0.55), (10, 0.55, 0.65, 0.55), (22, 0.42, 0.5, 0.42), (d, 0.42, 0.5, 0.42)])
     L.show(red, [(0, 22)])
 
     yellow = gondola(L, None, "YellowGondola", rgba(0.98, 0.85, 0.2), target=True)
+    L.clue(yellow, "the gondola matching the carousel flag", "和木马小旗同色的吊厢")
     a0 = 0.0
     L.move(yellow, gondola_route(a0, d))
     yellow.windows = gondola_windows(a0, d)
 
     black = horse(L, None, "BlackHorse", (0, 1.2, 0), rgba(0.12, 0.12, 0.14), rgba(0.95, 0.8, 0.2), target=True)
+    L.clue(black, "the horse that would vanish at night", "到了夜里就看不见的马")
     ride(L, black, 0.0, d, 5)
     black.windows = horse_windows(0.0, d)[1:]
 
     duck = L.kit_target("RedDuck", "Duck", (0, 0.6, 0), scale=(1.4, 1.4, 1.4), pose="swim",
                         colors={"feathers": (0.9, 0.2, 0.2, 1), "head": (0.9, 0.2, 0.2, 1)},
                         collider=("box", (0, 0.22, 0), (0.45, 0.43, 0.45)))
+    L.clue(duck, "the duck painted like the big wheel", "和摩天轮一样红的鸭子")
     drive(L, duck, duck_route(2 * math.pi * 6 / 7, d))
     duck.windows = duck_windows(2 * math.pi * 6 / 7, d)
 
     blue = floss(L, None, "BlueFloss", (-4.6, 1.5, -0.95), rgba(0.45, 0.7, 1.0), target=True, find=[(9, d)])
+    L.clue(blue, "the newest floss on the counter", "柜台上刚做好的棉花糖")
     L.show(blue, [(8, d)])
     L.size(blue, [(8, 0.1, 0.1, 0.1), (9, 0.5, 0.45, 0.5), (d, 0.5, 0.45, 0.5)])
 
@@ -293,6 +298,7 @@ def build(seed):
     boy_route = [(0, 4.2, -3.0), (18, 4.2, -3.0), (22, 2.6, -6.0), (23, 2.6, -6.4), (d, 2.6, -6.4)]
     walk(L, boy, boy_route)
     pink = teddy(L, None, "PinkTeddy", (5.8, 2.02, -2.0), rgba(0.98, 0.6, 0.75), target=True, find=[(23.5, d)])
+    L.clue(pink, "the teddy a boy wins and carries off", "被男孩赢走的小熊")
     L.move(pink, [(0, 5.8, 2.02, -2.0), (18, 5.8, 2.02, -2.0), (18.6, 4.2, 0.75, -3.35), (22, 2.6, 0.75, -6.35),
                   (23, 2.6, 0.75, -6.8), (d, 2.6, 0.75, -6.8)])
     L.turn(pink, [(0, 0, 180, 0), (d, 0, 180, 0)])
@@ -302,6 +308,7 @@ def build(seed):
                                  "hair": (0.2, 0.85, 0.3, 1), "shoes": (0.9, 0.15, 0.15, 1),
                                  "skin": (0.98, 0.9, 0.85, 1)},
                          pose="wave", collider=("box", (0, 0.95, 0), (0.7, 1.9, 0.7)), find=[(6.9, 10)])
+    L.clue(clown, "the entertainer who stops to wave", "停下来挥手的小丑")
     walk(L, clown, [(0, -3.0, 0.3), (7, 3.8, 0.3), (10, 3.8, 0.3), (17, -3.0, 0.3), (20, -3.0, 0.3),
                     (27, 3.8, 0.3), (d, 3.8, 0.3)])
     owner = L.kit(people, "Person", (-3.0, 0, -8.1), name="DogOwner", colors=person_colors(rng))
@@ -310,11 +317,13 @@ def build(seed):
     dog = L.kit_target("SpottedDog", "Dog", (-3.0, 0, -8.8), colors={"fur": (0.95, 0.95, 0.92, 1),
                                                                       "ears": (0.15, 0.12, 0.1, 1)},
                        collider=("box", (0, 0.32, 0), (0.62, 0.6, 0.7)))
+    L.clue(dog, "the dog out walking its owner", "遛着主人走的狗")
     walk(L, dog, dog_route)
     for x, z, yaw, fur in ((-2.8, -5.8, 160, (0.55, 0.35, 0.2, 1)), (6.2, -4.0, 200, (0.2, 0.18, 0.16, 1))):
         L.kit(people, "Dog", (x, 0, z), (0, yaw, 0), name="Pet", pose="sit", colors={"fur": fur})
 
     fw = burst(L, None, "GreenBurst", (2.5, 9.2, 20), rgba(0.4, 1.0, 0.45), 26.0, target=True, find=[(26.7, 29.9)])
+    L.clue(fw, "the last firework of the night", "当晚最后一朵烟花")
     return L
 
 

@@ -215,6 +215,7 @@ def build(seed):
     red = L.kit_target("FallenSkater", "Person", (route[0][1], ICE_Y, route[0][2]),
                        colors=dict(person_colors(rng), shirt=(0.85, 0.25, 0.2, 1), trousers=(0.2, 0.2, 0.3, 1)),
                        collider=("box", (0, 0.9, 0), (0.7, 1.8, 0.6)), find=[(fall_at + 0.4, up_at - 0.2)])
+    L.clue(red, "the skater who takes a tumble", "摔了一跤的滑冰者")
     after = circuit(up_at + 0.6, 20, 0.7, -math.pi / 2, RX, RZ)
     t_end, ex, ez = after[-1]
     walk(L, red, route + [(fall_at + 0.4, fx + 0.2, fz - 0.7), (up_at, fx + 0.2, fz - 0.7),
@@ -234,6 +235,7 @@ def build(seed):
 
     pink = scarf(L, None, "PinkScarf", (fx + 1.0, 0.4, fz - 1.0), rgba(0.95, 0.35, 0.6), rgba(0.95, 0.9, 0.3), target=True,
                  find=[(13.8, d)])
+    L.clue(pink, "the scarf the fallen skater loses", "摔倒的人掉的围巾")
     L.move(pink, [(0, fx + 1.0, 0.4, fz - 1.0), (fall_at + 0.5, fx + 1.0, 0.4, fz - 1.0),
                   (13.6, fx + 1.8, 0.17, -4.2), (d, fx + 1.8, 0.17, -4.2)])
     L.turn(pink, [(0, 0, 0, 0), (fall_at, 0, 0, 0), (13.6, 0, 40, 0), (d, 0, 40, 0)])
@@ -241,6 +243,7 @@ def build(seed):
 
     aid = penguin(L, None, "YellowHatPenguin", (0, ICE_Y, 0), rgba(0.98, 0.85, 0.15), target=True,
                   find=[(10.5, 16.8)])
+    L.clue(aid, "the penguin as yellow as the fresh cup", "帽子和新杯子同色的企鹅")
     phase = 2 * math.pi * 5 / 6 + 0.8
     route = circuit(0, d, 1.0, phase, 1.9, 1.5, per_lap=14)
     ahead = circuit(0, d, 1.0, phase + 0.3, 1.9, 1.5, per_lap=14)
@@ -251,11 +254,13 @@ def build(seed):
     cup = L.kit_target("CocoaCup", "Cup", (-4.1, 0.89, -9.7), scale=(3.6, 3.6, 3.6),
                        colors={"china": (0.95, 0.85, 0.2, 1), "drink": (0.45, 0.25, 0.12, 1)},
                        collider=("box", (0, 0.08, 0), (0.2, 0.19, 0.2)), find=[(16.5, d)])
+    L.clue(cup, "the cup the stall puts out at dusk", "黄昏时新端出的可可")
     L.show(cup, [(16, d)])
 
     robin = L.kit_target("Robin", "Bird", (-1.5, 0.65, -4.9), (0, 180, 0), (2.4, 2.4, 2.4),
                          colors={"feathers": (0.45, 0.35, 0.25, 1), "breast": (0.9, 0.3, 0.15, 1)},
                          collider=("box", (0, 0.14, 0), (0.27, 0.3, 0.27)), find=[(5, 14)])
+    L.clue(robin, "the robin that flies off at dusk", "黄昏时飞走的知更鸟")
     L.move(robin, [(0, -9, 4, -7), (4, -3, 1.5, -5.5), (4.8, -1.5, 0.65, -4.9), (14.3, -1.5, 0.65, -4.9),
                    (16, -6.0, 2.5, -7.0), (d, -12, 5, -8)])
     L.turn(robin, [(0, 0, 110, 0), (4.8, 0, 180, 0), (14.3, 0, 180, 0), (14.8, 0, 250, 0), (d, 0, 250, 0)])
@@ -263,6 +268,7 @@ def build(seed):
     lantern = L.kit_target("GreenLantern", "Lantern", (3.1, 0.64, -4.9), scale=(2.2, 2.2, 2.2),
                            colors={"metal": (0.2, 0.55, 0.3, 1)}, find=[(17, d)],
                            collider=("box", (0, 0.2, 0), (0.3, 0.42, 0.3)))
+    L.clue(lantern, "the lantern painted like the pines", "漆成松树绿的灯笼")
     light_up(L, child(lantern, "Glass"), (16, 17), WARM, duration=d)
     for x, z in ((-4.4, -4.9), (-0.4, -4.9), (4.5, -4.9), (-5.4, -1.2), (5.4, 2.0), (-5.4, 4.0)):
         lan = L.kit(things, "Lantern", (x, 0.64, z), scale=(2.2, 2.2, 2.2),
@@ -271,6 +277,7 @@ def build(seed):
 
     machine = L.target("IceMachine", "roundedBox", (4.3, 0.55, 8.3), (1.1, 0.7, 1.6), rgba(0.2, 0.45, 0.8),
                        find=[(26, d)], collider=("box", (0, 0.2, 0), (0.7, 1.0, 0.5)))
+    L.clue(machine, "what smooths the ice once skaters go", "散场后来磨冰的车")
     L.part(machine, "Cab", "box", (0, 0.55, -0.3), (0.9, 0.5, 0.6), rgba(0.85, 0.9, 0.95))
     L.part(machine, "Seat", "box", (0, 0.5, 0.25), (0.5, 0.3, 0.4), rgba(0.15, 0.15, 0.15))
     L.part(machine, "Driver", "sphere", (0, 0.85, 0.25), (0.3, 0.3, 0.3), rgba(0.95, 0.8, 0.65))
@@ -286,6 +293,7 @@ def build(seed):
 
     toboggan = sled(L, None, "RedSled", (7.5, 0, -7.6), (0, -90, 0), rgba(0.85, 0.2, 0.2), target=True,
                     find=[(10, d)])
+    L.clue(toboggan, "the sled a child pulls to the rink", "被小孩拖到冰场边的雪橇")
     drive(L, toboggan, [(0, 8.0, 0.25, -7.7), (2, 8.0, 0.25, -7.7), (9, 2.6, 0.25, -7.8), (d, 2.6, 0.25, -7.8)])
     puller = L.kit(crowd, "Child", (6.8, 0, -7.7), name="SledChild", colors=person_colors(rng))
     walk(L, puller, [(0, 6.8, -7.7), (2, 6.8, -7.7), (9, 1.4, -7.8), (10, 0.6, -7.3), (d, 0.6, -7.3)])

@@ -182,15 +182,18 @@ def build(seed):
 
     # ---- targets
     buoy = L.target("Lifebuoy", "torus", (1.2, QUAY_TOP + 1.0, -3.6), (0.75, 0.75, 0.75), BUOY, (-45, 0, 0))
+    L.clue(buoy, "the lifebuoy in the lighthouse's red", "带灯塔红色的救生圈")
     buoy_parts(L, buoy, rgba(0.85, 0.15, 0.15))
     snug(buoy)
     L.o(buoys, "BuoyPost", "cylinder", (1.2, QUAY_TOP + 0.55, -3.35), (0.1, 1.1, 0.1), DARKWOOD)
 
     anchor = L.target("Anchor", "cylinder", (-1.6, QUAY_TOP + 0.45, -6.4), (0.1, 0.85, 0.1), rgba(0.2, 0.45, 0.3), (40, 0, 0))
+    L.clue(anchor, "the anchor turned green by the sea", "被海水泡绿的锚")
     anchor_parts(L, anchor, rgba(0.2, 0.45, 0.3))
     snug(anchor)
 
     bolt = L.target("Lightning", "box", (2.6, 3.3, 6.5), (0.25, 0.9, 0.1), rgba(1, 1, 0.55), (0, 0, -25))
+    L.clue(bolt, "what strikes twice over the sea", "两次劈向海面的闪电")
     L.part(bolt, "Zag", "box", (0.2, -0.55, 0), (0.6, 0.18, 0.1), rgba(1, 1, 0.55), (0, 0, 25))
     L.part(bolt, "Tip", "box", (0.4, -1.05, 0), (0.22, 0.8, 0.1), rgba(1, 1, 0.55), (0, 0, 25))
     snug(bolt)
@@ -199,6 +202,7 @@ def build(seed):
 
     boat = L.kit_target("RunningBoat", "Boat", (9.5, 0.0, 9.0), rot=(0, 210, 0), scale=(0.3, 0.3, 0.3),
                         colors={"hull": (0.2, 0.6, 0.4, 1), "sail": (0.95, 0.9, 0.8, 1)}, find=[(18.5, d)])
+    L.clue(boat, "the last boat home before the storm", "风暴前最后回港的船")
     L.move(boat, [(0, 9.5, 0, 9.0), (6, 5.0, 0, 6.5), (12, 3.0, 0, 3.0), (16, 1.6, 0, 0.2), (18, 1.5, 0, -1.4),
                   (d, 1.5, 0, -1.4)])
     keys = [(0, 0, 210, 0)]
@@ -216,6 +220,7 @@ def build(seed):
 
     lamp = L.kit_target("QuayLantern", "Lantern", (-0.2, QUAY_TOP + 1.2, -8.6), scale=(3.2, 3.2, 3.2),
                         colors={"metal": (0.15, 0.15, 0.18, 1), "glass": (0.8, 0.55, 0.35, 1)}, find=[(12, d)])
+    L.clue(lamp, "the first lantern lit on the quay", "码头上最先亮起的灯")
     L.o(lamps, "LampPost", "cylinder", (-0.2, QUAY_TOP + 0.6, -8.6), (0.1, 1.2, 0.1), rgba(0.15, 0.15, 0.18))
     light_up(L, part_of(lamp, "Glass"), 11.5, (1.0, 0.45, 0.2))
     L.show(lamp, [(11, d)])
@@ -223,6 +228,7 @@ def build(seed):
     barrel = L.kit_target("LooseBarrel", "Barrel", (0.8, QUAY_TOP, -4.8), pose="lying",
                           parts={"Body": {"rotation": [0, 0, 90]}},
                           colors={"wood": (0.55, 0.36, 0.2, 1), "hoops": (0.7, 0.2, 0.15, 1)})
+    L.clue(barrel, "the barrel the storm sets rolling", "被风暴吹得滚走的桶")
     L.move(barrel, [(0, 0.8, QUAY_TOP, -4.8), (14, 0.8, QUAY_TOP, -4.8), (20, 0.8, QUAY_TOP, -9.4),
                     (d, 0.8, QUAY_TOP, -9.4)])
     # Rolling towards the camera: a turn about its own axis for each 2.1 m.
@@ -231,11 +237,13 @@ def build(seed):
 
     gull = L.kit_target("PerchedGull", "Bird", (0, 5, 0), scale=(3.2, 3.2, 3.2), colors={**white, "beak": (0.95, 0.3, 0.15, 1)},
                         find=[(14.5, d)])
+    L.clue(gull, "the gull that comes down to shelter", "飞下来躲雨的海鸥")
     fly(L, gull, [(0, -2.0, 5.5, 2.0), (4, 2.0, 6.0, 3.0), (8, 1.0, 5.0, 0.0), (12, -2.0, 3.5, -1.0),
                   (14, -0.5, QUAY_TOP + 0.5, -3.5), (d, -0.5, QUAY_TOP + 0.5, -3.5)], beat=0.45, swing=25)
 
     cat = L.kit_target("WindowCat", "Cat", (-3.45, QUAY_TOP + 0.95, -7.7), rot=(0, 150, 0), scale=(2.3, 2.3, 2.3),
                        colors={"fur": (0.95, 0.6, 0.25, 1)}, pose="sit")
+    L.clue(cat, "the cat that watches the rain a while", "出来看一会儿雨的猫")
     L.show(cat, [(16, 27)])
     L.o(town, "WindowBox", "box", (-3.6, QUAY_TOP + 0.9, -7.7), (0.9, 0.1, 1.0), rgba(0.45, 0.3, 0.2))
     L.o(town, "Bracket", "box", (-3.9, QUAY_TOP + 0.7, -7.7), (0.3, 0.4, 0.1), rgba(0.45, 0.3, 0.2))

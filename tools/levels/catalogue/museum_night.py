@@ -232,33 +232,40 @@ def build(seed):
 
     # ---- targets
     vase = L.target("BlueVase", "sphere", (-1.5, 1.33, -3.4), (0.66, 0.66, 0.66), rgba(0.2, 0.35, 0.8))
+    L.clue(vase, "the white vase's twin, colours swapped", "与白瓶配色相反的花瓶")
     vase_parts(L, vase, rgba(0.2, 0.35, 0.8), rgba(0.95, 0.95, 0.9))
     snug(vase)
 
     painting = L.target("SunsetPainting", "box", (1.7, 2.2, 6.86), (1.4, 1.1, 0.06), GOLD)
+    L.clue(painting, "the sky painted at the end of the day", "画着傍晚天空的画")
     painting_parts(L, painting, rgba(0.85, 0.35, 0.3), rgba(0.98, 0.85, 0.3))
     snug(painting)
 
     skull = L.target("Skull", "sphere", (-0.6, 1.27, 0.6), (0.66, 0.63, 0.68), rgba(0.95, 0.93, 0.86), (0, 180, 0))
+    L.clue(skull, "the skull least yellowed by the years", "岁月最没染黄的头骨")
     skull_parts(L, skull, rgba(0.95, 0.93, 0.86))
     snug(skull)
 
     mask = L.target("GoldenMask", "roundedBox", (3.1, 1.45, -0.2), (0.66, 0.7, 0.12), GOLD, (-45, 180, 0))
+    L.clue(mask, "the one mask that never tarnished", "从未失去光泽的面具")
     mask_parts(L, mask, GOLD, rgba(0.1, 0.3, 0.7))
     snug(mask)
 
     crown = L.target("GoldCrown", "cylinder", (-3.4, 1.22, 0.6), (0.65, 0.27, 0.65), GOLD, find=[(0, 9), (15, d)])
+    L.clue(crown, "the crown taken out to be polished", "被拿去擦亮的王冠")
     crown_parts(L, crown, GOLD, rgba(0.85, 0.1, 0.15))
     snug(crown)
     L.show(crown, [(0, 10.5), (14, d)])
 
     cat = L.kit_target("RealCat", "Cat", (-7.0, 0, -4.0), rot=(0, 90, 0), scale=(2.0, 2.0, 2.0),
                        colors={"fur": (0.25, 0.22, 0.22, 1), "eyes": (0.4, 0.8, 0.3, 1)}, find=[(20.5, d)])
+    L.clue(cat, "the cat statue that breathes", "会喘气的猫雕像")
     walk(L, cat, [(14, -7.0, -4.0), (17, -2.0, -6.4), (20, 4.4, -6.95), (d, 4.4, -6.95)],
          swing=25, step=0.3)
     L.show(cat, [(14, d)])
 
     rat = L.target("Rat", "sphere", (6.5, 0.2, -10.0), (0.45, 0.4, 0.75), rgba(0.5, 0.45, 0.42), find=[(19, 25)])
+    L.clue(rat, "the one that dashes across the hall", "飞快穿过大厅的小家伙")
     L.part(rat, "Snout", "cone", (0, -0.02, 0.42), (0.18, 0.22, 0.18), rgba(0.5, 0.45, 0.42), (90, 0, 0))
     for x in (-0.12, 0.12):
         L.part(rat, "Ear", "sphere", (x, 0.2, 0.22), (0.14, 0.14, 0.05), rgba(0.9, 0.6, 0.6))
@@ -270,11 +277,13 @@ def build(seed):
     owl = L.kit_target("Owl", "Bird", (0.0, 3.9, 7.2), rot=(0, 180, 0), scale=(3.0, 3.0, 3.0),
                        colors={"feathers": (0.6, 0.45, 0.3, 1), "wings": (0.5, 0.38, 0.25, 1),
                                "breast": (0.95, 0.9, 0.8, 1), "beak": (0.95, 0.75, 0.2, 1)}, find=[(16.5, d)])
+    L.clue(owl, "the one bird here that isn't stuffed", "不是标本的那只鸟")
     fly(L, owl, [(12, 0.0, 3.9, 7.2), (13.5, -1.5, 3.2, 5.0), (15, -3.0, 2.9, 4.4), (16, -3.9, 2.15, 5.2),
                  (16.3, -3.85, 2.15, 5.2), (d, -3.85, 2.15, 5.2)], beat=0.35, swing=35)
     L.show(owl, [(12, d)])
 
     head = L.target("StatueHead", "sphere", (0, 3.55, 4.4), (0.5, 0.55, 0.5), MARBLE, (0, 180, 0), find=[(24, d)])
+    L.clue(head, "the head that turns when no one looks", "没人看时转头的雕像")
     head_parts(L, head, MARBLE)
     snug(head)
     L.turn(head, [(0, 0, 180, 0), (22, 0, 180, 0), (24, 0, 110, 0), (d, 0, 110, 0)])

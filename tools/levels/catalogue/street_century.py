@@ -241,6 +241,7 @@ def build(seed):
     horse = L.kit_target("CartHorse", "Horse", (-9, 0, LANE_E), (0, 90, 0), (0.6, 0.6, 0.6),
                          colors={"coat": (0.55, 0.33, 0.18, 1), "mane": (0.95, 0.92, 0.85, 1)}, pose="walk",
                          collider=("box", (0, 1.1, 0.2), (1.4, 1.7, 1.5)), find=[(3, 10)])
+    L.clue(horse, "the horse pulling the milk cart", "拉牛奶车的马")
     route = [(0, -9.5, LANE_E), (0.5, -9.5, LANE_E), (12.5, 9.5, LANE_E), (ERA2, 9.5, LANE_E)]
     walk(L, horse, route, swing=18, step=0.8)
     L.show(horse, [(0, ERA2)])
@@ -253,6 +254,7 @@ def build(seed):
                        colors={"shirt": (0.55, 0.4, 0.25, 1), "trousers": (0.35, 0.35, 0.38, 1),
                                "hair": (0.1, 0.08, 0.06, 1), "skin": (0.96, 0.8, 0.66, 1)},
                        collider=("box", (0, 0.65, 0), (0.65, 1.3, 0.65)), find=[(6, 9.2)])
+    L.clue(boy, "the boy who stops to call the news", "停下来叫卖报纸的男孩")
     lane = FRONT_WALK - 0.6
     walk(L, boy, [(0, 6.5, lane), (2, 5.0, lane), (3, 5.0, lane), (5.7, 1.5, lane), (6.0, 1.5, lane - 0.15), (9.3, 1.5, lane - 0.15),
                   (12.5, -3.5, lane), (d, -3.5, lane)])
@@ -261,11 +263,13 @@ def build(seed):
     gas = L.kit_target("GasLamp", "LampPost", (-1.6, 0.06, -2.9), (0, 180, 0), (0.75, 0.75, 0.75),
                        colors={"metal": (0.15, 0.3, 0.2, 1), "light": (1.0, 0.8, 0.45, 1)},
                        collider=("box", (0, 1.85, 0.2), (0.9, 3.7, 1.2)), find=[(0, 19)])
+    L.clue(gas, "the gas lamp that lights the park gate", "照着公园大门的煤气灯")
     L.show(gas, [(0, 20)])
 
     old = L.kit_target("VintageCar", "Car", (-9, 0, LANE_E), (0, 90, 0), (0.55, 0.55, 0.55),
                        colors={"paint": (0.15, 0.4, 0.25, 1), "trim": (0.85, 0.8, 0.6, 1)},
                        collider=("box", (0, 0.65, 0), (1.3, 1.3, 1.5)), find=[(17.5, 25)])
+    L.clue(old, "the old car that idles mid-street", "停在路中间的老爷车")
     drive(L, old, [(0, -9, 0, LANE_E), (15, -9, 0, LANE_E), (17.5, -3.6, 0, LANE_E), (25, -3.6, 0, LANE_E),
                    (26.8, 9, 0, LANE_E), (d, 9, 0, LANE_E)])
     L.show(old, [(ERA2, ERA3)])
@@ -273,6 +277,7 @@ def build(seed):
     bike = L.kit_target("RedBicycle", "Bicycle", (0.9, 0.12, 6.2), (0, 80, 0),
                         colors={"frame": (0.85, 0.15, 0.15, 1), "saddle": (0.15, 0.1, 0.08, 1)},
                         collider=("box", (0, 0.5, 0), (0.8, 0.9, 0.9)), find=[(15, 26)])
+    L.clue(bike, "the bicycle the postman leaves a while", "邮递员暂时停放的自行车")
     L.show(bike, [(14.5, ERA3)])
     postman = L.kit(people, "Person", (9, 0.12, BACK_WALK), name="Postman",
                     colors=dict(person_colors(rng), shirt=(0.2, 0.3, 0.55, 1), trousers=(0.2, 0.3, 0.55, 1)))
@@ -284,6 +289,7 @@ def build(seed):
     ecar = L.kit_target("ElectricCar", "Car", (9, 0, LANE_W), (0, -90, 0), (0.55, 0.55, 0.55),
                         colors={"paint": (0.2, 0.75, 0.75, 1), "glass": (0.15, 0.2, 0.3, 1)},
                         collider=("box", (0, 0.65, 0), (1.3, 1.3, 1.5)), find=[(31, d)])
+    L.clue(ecar, "the car that plugs in at the kerb", "停在路边充电的汽车")
     drive(L, ecar, [(0, 9, 0, LANE_W), (28, 9, 0, LANE_W), (30.0, 6.8, 0, LANE_W), (30.6, 5.6, 0, KERB),
                     (31, 4.6, 0, KERB), (d, 4.6, 0, KERB)])
     L.show(ecar, [(ERA3, d)])
@@ -291,6 +297,7 @@ def build(seed):
     tree = L.kit_target("Sapling", "Tree", (2.8, 0.06, -6.2), scale=(0.22, 0.22, 0.22),
                         colors={"leaves": (0.45, 0.75, 0.35, 1)},
                         collider=("box", (0, 1.9, 0), (3.2, 3.8, 3.2)), find=[(1, 11)])
+    L.clue(tree, "the sapling that grows into a giant", "日后长成大树的小苗")
     L.size(tree, [(0, 0.22, 0.22, 0.22), (ERA2, 0.3, 0.3, 0.3)])
     L.show(tree, [(0, ERA2)])
     grown = L.kit(park, "Tree", (2.8, 0.06, -6.2), scale=(0.3, 0.3, 0.3), name="OldTree",
@@ -305,5 +312,6 @@ def build(seed):
     cat = L.kit_target("GingerCat", "Cat", (-3.4, 0.6, -3.55), (0, 170, 0), (1.5, 1.5, 1.5), pose="sleep",
                        colors={"fur": (0.95, 0.55, 0.2, 1)},
                        collider=("box", (0, 0.2, 0), (0.5, 0.4, 0.5)), find=[(ERA3 + 1, 36)])
+    L.clue(cat, "the cat napping once the street is new", "街道翻新后来打盹的猫")
     L.show(cat, [(ERA3, 36.5)])
     return L

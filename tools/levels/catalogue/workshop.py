@@ -289,6 +289,7 @@ def build(seed):
     bucket = L.kit_target("SandBucket", "Bucket", (7.3, 0, -0.2), scale=(1.8, 1.8, 1.8), pose="full",
                           colors={"bucket": (0.4, 0.55, 0.8, 1), "water": (0.92, 0.82, 0.55, 1)},
                           collider=("box", (0, 0.2, 0), (0.42, 0.46, 0.42)), find=[(2.3, 5.4)])
+    L.clue(bucket, "the bucket the apprentice carries in", "学徒提进来的桶")
     L.move(bucket, [(t, x - 0.1, 0.35, z - 0.4) for t, x, z in app_route[:4]] +
            [(7.6, -4.8, 1.2, 3.2), (8.3, -4.8, 1.2, 3.2), (9, -4.3, 0.35, 2.5)] +
            [(t, x - 0.1, 0.35, z - 0.4) for t, x, z in app_route[5:7]] + [(d, 8.4, 0.35, -1.0)])
@@ -297,6 +298,7 @@ def build(seed):
 
     blob = L.target("GlassBlob", "sphere", (-5.4, 1.3, 3.2), (0.6, 0.6, 0.6), rgba(1, 0.55, 0.1),
                     collider=("sphere", (0, 0, 0), 0.55), find=[(13.2, 19)])
+    L.clue(blob, "the glass still glowing from the fire", "刚出炉还发着光的玻璃")
     blob.emission = GLOW
     L.part(blob, "Stand", "cylinder", (0, -0.38, 0), (0.08, 0.18, 0.08), BRASS)
     L.show(blob, [(10.5, 24)])
@@ -317,6 +319,7 @@ def build(seed):
     bird = L.kit_target("Cuckoo", "Bird", (3.9, 4.6, WALL_Z - 0.4), (0, 180, 0), (2.4, 2.4, 2.4),
                         colors={"feathers": (0.95, 0.8, 0.2, 1), "breast": (0.95, 0.5, 0.2, 1)},
                         collider=("box", (0, 0.14, 0), (0.27, 0.3, 0.27)), find=[(14.3, 17.6), (30.3, 33.6)])
+    L.clue(bird, "the bird that calls the hour", "按点报时的鸟")
     L.show(bird, [(14, 18), (30, 34)])
     out = WALL_Z - 0.95
     L.move(bird, [(0, 3.9, 4.72, WALL_Z - 0.4), (14, 3.9, 4.72, WALL_Z - 0.4), (14.3, 3.9, 4.72, out),
@@ -327,10 +330,12 @@ def build(seed):
 
     mount, brass = gear(L, L.group_targets, "BrassGear", (-4.35, 4.1, WALL_Z - 0.12), BRASS, size=0.85,
                         target=True)
+    L.clue(brass, "the gear that matches the pendulum", "和钟摆同色的齿轮")
     L.turn(brass, spin_keys(0, d, 4))
 
     candle = L.target("TallCandle", "cylinder", (4.4, 1.29, -2.3), (0.2, 0.8, 0.2), rgba(0.85, 0.25, 0.2),
                       collider=("box", (0, 0, 0), (3.4, 1.0, 3.4)), find=[(22.5, d)])
+    L.clue(candle, "the tallest candle, even burnt down", "烧短了也最高的蜡烛")
     L.part(candle, "Holder", "cylinder", (0, -0.4, 0), (0.34, 0.05, 0.34), BRASS)
     flame = L.part(candle, "Flame", "sphere", (0, 0.48, 0), (0.09, 0.16, 0.09), rgba(1, 0.75, 0.3))
     light_up(L, flame, (22, 23), (1.0, 0.7, 0.25), duration=d)
@@ -339,6 +344,7 @@ def build(seed):
 
     cat = L.kit_target("Cat", "Cat", (-3.8, 0.75, -2.6), (0, 200, 0), (1.5, 1.5, 1.5), pose="sleep",
                        colors={"fur": (0.3, 0.3, 0.32, 1)}, collider=("box", (0, 0.2, 0), (0.45, 0.4, 0.55)))
+    L.clue(cat, "the cat asleep till the afternoon", "一觉睡到下午的猫")
     L.move(cat, [(0, -3.8, 0.75, -2.6), (20, -3.8, 0.75, -2.6), (20.6, -3.4, 0, -3.0), (24, -2.0, 0, -5.2),
                  (25, -2.0, 0, -5.2), (d, -2.0, 0, -5.2)])
     L.turn(cat, [(0, 0, 200, 0), (20, 0, 200, 0), (20.6, 0, 150, 0), (24, 0, 150, 0), (25, 0, 190, 0),
@@ -346,20 +352,24 @@ def build(seed):
 
     pocket = watch(L, None, "GoldWatch", (1.5, BENCH[1] + 0.03, BENCH[2] - 0.35), rgba(0.95, 0.75, 0.2),
                    (0, 40, 0), target=True, find=[(0, 19)])
+    L.clue(pocket, "the watch a customer comes to collect", "客人要来取的怀表")
     L.show(pocket, [(0, 21.5)])
 
     lantern = L.kit_target("OilLamp", "Lantern", (-3.1, 0.76, -6.6), scale=(2.0, 2.0, 2.0),
                            colors={"metal": (0.2, 0.35, 0.6, 1)}, find=[(33, d)],
                            collider=("box", (0, 0.2, 0), (0.34, 0.42, 0.34)))
+    L.clue(lantern, "the last lamp to be lit", "最后点亮的油灯")
     light_up(L, child(lantern, "Glass"), (32, 33), WARM, duration=d)
 
     bottle = L.kit_target("BlueBottle", "Bottle", (3.7, 1.65, WALL_Z - 0.25), scale=(2.2, 2.2, 2.2),
                           colors={"glass": (0.2, 0.35, 0.95, 1), "label": (0.95, 0.9, 0.6, 1)},
                           collider=("box", (0, 0.15, 0), (0.3, 0.3, 0.3)), find=[(20, d)])
+    L.clue(bottle, "the newest bottle on the shelf", "架子上新添的瓶子")
     L.show(bottle, [(19.5, d)])
 
     emblem, parts = hourglass(L, None, "Hourglass", (BENCH[0] - 0.8, BENCH[1] + 0.04, BENCH[2] - 0.1), height=1.2,
                               target=True, find=[(31, d)])
+    L.clue(emblem, "the hourglass built piece by piece", "一块块拼起来的沙漏")
     L.show(emblem, [(24, d)])
     steps = [("LowerBulb", 25), ("UpperBulb", 26.5), ("Pillar0", 27.5), ("Pillar1", 28), ("Pillar2", 28.5),
              ("TopCap", 29.5), ("TopSand", 30), ("BottomSand", 30)]
