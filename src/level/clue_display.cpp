@@ -59,7 +59,14 @@ void ClueDisplay::Refresh() {
   shownLevel_ = game ? game->currentLevel.get() : nullptr;
   const bool seeking = Seeking();
   const std::string clue = CurrentClue();
-  if (line) line->text = clue;
+  if (line) {
+    line->text = clue;
+    // The line's dark strip keeps it readable on snow and sky alike; without
+    // a clue there is no strip either.
+    if (GameObject& strip = line->gameObject(); strip.activeSelf() == clue.empty()) {
+      strip.SetActive(!clue.empty());
+    }
+  }
   // With nothing sought there is no picture to open, and the picture's place
   // takes no taps: they go to the scene.
   if (opener && opener->gameObject().activeSelf() != seeking)

@@ -25,7 +25,7 @@ class ClueDisplay final : public Component {
   static constexpr std::string_view kTypeName = "ClueDisplay";
 
   Ref<GameManager> game;
-  Ref<Text> line;      // under the target picture
+  Ref<Text> line;      // under the target picture, on a dark strip of its own
   Ref<Button> opener;  // on the target picture: opens the panel
   Ref<GameObject> panel;
   Ref<Image> picture;  // the panel's large picture

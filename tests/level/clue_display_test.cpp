@@ -60,6 +60,7 @@ class ClueOnScreen : public ::testing::Test {
 };
 
 TEST_F(ClueOnScreen, TheLineFollowsEachFindAndTheLanguage) {
+  EXPECT_TRUE(At(kLine).activeInHierarchy());
   EXPECT_EQ(TextOf(kLine), "the hen that lays at dawn");
   game.Tap(game.ScreenPointOf("Hen"));
   EXPECT_EQ(TextOf(kLine), "the cat that naps after lunch");
@@ -138,6 +139,7 @@ class UncluedLevel : public ClueOnScreen {
 
 TEST_F(UncluedLevel, ShowsNoClueButThePictureStillOpensLarger) {
   EXPECT_EQ(TextOf(kLine), "");
+  EXPECT_FALSE(At(kLine).activeInHierarchy());  // not even its empty strip
   game.Tap(game.ScreenPointOf("Hen"));
   EXPECT_EQ(TextOf(kLine), "");
   Press("Canvas/Console/Sample");
