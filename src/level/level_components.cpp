@@ -1,6 +1,7 @@
 #include "level/level_components.h"
 
 #include "level/build_level.h"
+#include "level/clue_display.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level/levels_screen.h"
@@ -10,6 +11,7 @@ namespace ts {
 
 void RegisterLevelComponents(ComponentRegistry& registry) {
   registry.Register<BuildLevel>();
+  registry.Register<ClueDisplay>();
   registry.Register<GameManager>();
   registry.Register<LevelManager>();
   registry.Register<MarkerManager>();

@@ -98,7 +98,7 @@ TEST_F(GameScene, EveryInterfaceOperationHasAControl) {
         "PlayerSetting.EndGuide", "PlayerSetting.CloseTerms", "PlayerSetting.AppURL",
         "PlayerSetting.NextAppAds", "SettingsManager.OnPrivacy", "SettingsManager.OnServices",
         "AdsOverlay.CloseInterstitial", "AdsOverlay.CloseRewarded", "ActiveSwitch.Show",
-        "ActiveSwitch.Hide", "SaveNotice.Close"}) {
+        "ActiveSwitch.Hide", "SaveNotice.Close", "ClueDisplay.Open", "ClueDisplay.Close"}) {
     EXPECT_TRUE(bound.contains(operation)) << operation << " has no control";
   }
 }
@@ -315,6 +315,12 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   ASSERT_TRUE(ObjectAt(engine, "Ads/Rewarded").activeInHierarchy());
   ExpectNoOverlaps("rewarded video");
   Press("Ads/Rewarded/Close");
+
+  Press("Canvas/Console/Sample");
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/CluePanel").activeInHierarchy());
+  ExpectNoOverlaps("clue", 1);
+  Press("Canvas/CluePanel/Close");
+  ASSERT_FALSE(ObjectAt(engine, "Canvas/CluePanel").activeInHierarchy());
 
   game.Tap(game.ScreenPointOf("Crate"));
   game.Step(60);

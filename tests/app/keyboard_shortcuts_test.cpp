@@ -73,6 +73,19 @@ TEST_F(KeyboardShortcutsTest, EscapeClosesTheSettingsScreenAndCoveredButtonsStay
   EXPECT_TRUE(game.errors.empty());
 }
 
+TEST_F(KeyboardShortcutsTest, EscapeClosesTheCluePanelAndRWaitsUnderIt) {
+  Find("Canvas/Console/Sample").GetComponent<Button>()->Click();
+  game.Step();
+  ASSERT_TRUE(Find("Canvas/CluePanel").activeSelf());
+  const Ref<LevelManager> before = game.session().game().currentLevel;
+  PressKey(Key::kR);
+  game.Step(3);
+  EXPECT_TRUE(before) << "the level was rebuilt under the clue";
+  PressKey(Key::kEscape);
+  EXPECT_FALSE(Find("Canvas/CluePanel").activeSelf());
+  EXPECT_TRUE(game.errors.empty());
+}
+
 TEST_F(KeyboardShortcutsTest, RRestartsTheLevel) {
   const Ref<LevelManager> before = game.session().game().currentLevel;
   ASSERT_TRUE(before);

@@ -23,10 +23,12 @@ json LevelFile(const LevelSketch& level) {
   json findObjs = json::array();
   json targets = json::array();
   json tracks = json::array();
+  json clues = json::array();
   for (std::size_t k = 0; k < level.targets.size(); ++k) {
     const TargetSketch& t = level.targets[k];
     samples.push_back("Images/Levels/" + level.name + "/Target" + std::to_string(k));
     findObjs.push_back("Targets/" + t.name);
+    if (t.clue) clues.push_back({{"en", t.clue->first}, {"zh", t.clue->second}});
     targets.push_back({{"name", t.name},
                        {"tag", "Marker"},
                        {"position", Vector(t.position)},
@@ -50,7 +52,7 @@ json LevelFile(const LevelSketch& level) {
                                               t.movesTo->z})})}});
     }
   }
-  return {
+  json file = {
       {"name", level.name},
       {"components",
        json::array({{{"type", "LevelManager"},
@@ -64,6 +66,13 @@ json LevelFile(const LevelSketch& level) {
                     {{"type", "TimelinePlayer"}, {"duration", level.duration}, {"tracks", tracks}},
                     {{"type", "TimelineController"}, {"timeline", "."}}})},
       {"children", json::array({{{"name", "Targets"}, {"children", targets}}})}};
+  if (!clues.empty()) {
+    if (clues.size() != level.targets.size()) {
+      throw std::logic_error(level.name + ": every target has a clue, or none has");
+    }
+    file["components"][0]["clues"] = clues;
+  }
+  return file;
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
@@ -77,6 +86,11 @@ TargetSketch Target(std::string name, Vec3 position) {
   TargetSketch target;
   target.name = std::move(name);
   target.position = position;
+  return target;
+}
+
+TargetSketch Clued(TargetSketch target, std::string en, std::string zh) {
+  target.clue.emplace(std::move(en), std::move(zh));
   return target;
 }
 

@@ -29,6 +29,8 @@ struct TargetSketch {
   float size = 2.0f;
   std::optional<std::pair<double, double>> activeSpan;  // only active then
   std::optional<Vec3> movesTo;                          // moves there over the timeline
+  // Its written clue, English and Chinese: every target of a level has one, or none has.
+  std::optional<std::pair<std::string, std::string>> clue;
 };
 
 struct LevelSketch {
@@ -43,6 +45,8 @@ struct LevelSketch {
 };
 
 TargetSketch Target(std::string name, Vec3 position);
+// The target with its clue in English and Chinese.
+TargetSketch Clued(TargetSketch target, std::string en, std::string zh);
 LevelSketch Sketch(std::string name, std::vector<TargetSketch> targets);
 // `count` levels, "Level0" on, each with one target "Mark<k>" at the origin:
 // for tests that care how many levels there are, not what they hold.

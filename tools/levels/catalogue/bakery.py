@@ -160,6 +160,7 @@ def build(seed):
     L.show(dough, [(0, 5.15)])
     loaf = L.kit_target("GoldenLoaf", "Bread", (3.7, 1.0, 4.6), rot=(0, 270, 0), scale=(3.1, 3.1, 3.1),
                         colors={"crust": GOLDEN + (1,), "scores": (0.96, 0.85, 0.6, 1)}, find=[(8.0, d)])
+    L.clue(L.targets[-1], "the loaf fresh out of the oven", "刚出炉的面包")
     pos_b, rot_b = ride(L, loaf, baker, (0, 1.2, 0.55), 7.3, 8.3, step=0.2, yaw=90)
     L.move(loaf, [(7.15, 3.7, 1.0, 4.6)] + pos_b + [(8.6, 4.5, 0.79, 2.0), (d, 4.5, 0.79, 2.0)])
     L.turn(loaf, [(7.15, 0, 270, 0)] + rot_b + [(8.6, 0, 270, 0), (d, 0, 270, 0)])
@@ -167,7 +168,9 @@ def build(seed):
 
     L.kit_target("BirthdayCake", "Cake", (-3.6, 1.06, 0.95), rot=(0, 180, 0), scale=(2.2, 2.2, 2.2), pose="lit",
                  colors={"cake": (0.98, 0.9, 0.8, 1), "icing": (0.98, 0.6, 0.75, 1), "candle": (0.4, 0.7, 0.95, 1)})
+    L.clue(L.targets[-1], "the cake with its candle lit", "点着蜡烛的蛋糕")
     cherry_cake = cupcake(L, None, "CherryCupcake", (2.75, 1.07, 0.7), (0.98, 0.55, 0.7, 1), target=True,
                           find=[(5.4, d)])
+    L.clue(L.targets[-1], "the cupcake that gets its cherry last", "最后放上樱桃的纸杯蛋糕")
     L.show(cherry_cake.children[-1], [(5.0, d)])
     return L

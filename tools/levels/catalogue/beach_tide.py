@@ -224,19 +224,23 @@ def build(seed):
     # ---- the targets, in the order they are asked for
     red_crab = crab(L, None, "Crab", (0.8, 0.12, 6.0), rgba(0.9, 0.2, 0.15), 180, target=True,
                     find=[(10, 13.3), (17.2, 21)])
+    L.clue(L.targets[-1], "the crab that ducks into its burrow", "会钻回洞里的螃蟹")
     L.show(red_crab, [(9.5, 13.5), (17, 21.5)])
     L.move(red_crab, [(9.5, 1.6, 0.12, 7.6), (11.5, 0.2, 0.12, 6.4), (13.5, 1.0, 0.12, 5.6), (17, 1.0, 0.12, 5.6),
                       (19, 2.2, 0.12, 6.4), (21.5, 1.0, 0.12, 7.8)])
     for hole_x, hole_z in ((1.0, 5.6),):
         L.o(shore, "Burrow", "cylinder", (hole_x, 0.0, hole_z), (0.35, 0.03, 0.3), rgba(0.3, 0.25, 0.18))
     pink = shell(L, None, "Shell", (3.0, 0.02, 5.0), rgba(1, 0.6, 0.7), 20, target=True, find=[(10.5, 21.5)])
+    L.clue(L.targets[-1], "the shell that waits for low tide", "等到退潮才露面的贝壳")
     L.show(pink, [(9.5, 22.5)])
     star = starfish(L, None, "Starfish", (-3.5, 0.05, 5.5), rgba(0.98, 0.5, 0.15), 10, target=True,
                     find=[(11.5, 21)])
+    L.clue(L.targets[-1], "the starfish the sea covers again", "又被潮水盖住的海星")
     L.show(star, [(10.5, 22)])
     pail = L.kit_target("Bucket", "Bucket", (-1.0, 0, 2.3), (0, 0, 0), (2.4, 2.4, 2.4),
                         colors={"bucket": rgba(0.98, 0.82, 0.15), "rim": rgba(0.9, 0.5, 0.1)}, pose="empty",
                         collider=("box", (0, 0.2, 0), (0.4, 0.44, 0.4)))
+    L.clue(L.targets[-1], "the bucket that goes down to the pools", "被提到水洼边的小桶")
     pail_route = [(t, x + 0.3, z + 0.35) for t, x, z in girl_route]
     lifted = []
     for (t0, x0, z0), (t1, x1, z1) in zip(pail_route, pail_route[1:]):
@@ -247,6 +251,7 @@ def build(seed):
     lifted.append((pail_route[-1][0], pail_route[-1][1], 0, pail_route[-1][2]))
     L.move(pail, lifted)
     toss = ball(L, None, "BeachBall", (2.4, 1.2, -0.6), rgba(0.95, 0.25, 0.2), target=True)
+    L.clue(L.targets[-1], "the ball that never touches the sand", "从不落地的沙滩球")
     keys = []
     t, a, b = 0.0, (2.4, 1.2, -0.6), (5.0, 1.2, 0.6)
     while t + 3.0 <= d:

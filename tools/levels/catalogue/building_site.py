@@ -230,6 +230,7 @@ def build(seed):
 
     # The targets.
     wb = barrow(L, None, "Wheelbarrow", (0.2, 0.54, -1.7), 0, rgba(0.95, 0.75, 0.1), target=True)
+    L.clue(L.targets[-1], "the barrow that goes back and forth", "来回跑个不停的手推车")
     pos_keys, rot_keys = ride(L, wb, pusher, (0, 0.54, 1.25), 0, d, step=0.25)
     L.move(wb, pos_keys)
     L.turn(wb, rot_keys)
@@ -238,6 +239,7 @@ def build(seed):
                         colors={"bucket": (0.98, 0.5, 0.1, 1), "rim": (0.4, 0.4, 0.42, 1),
                                 "water": (0.6, 0.58, 0.55, 1)},
                         collider=("box", (0, 0.21, 0), (0.32, 0.44, 0.32)))
+    L.clue(L.targets[-1], "the skip that travels through the air", "在空中来回的料斗")
     lift = [(0, 0.0), (4.0, 0.0), (6.5, 3.2), (9.0, 3.2), (10.5, 2.75), (13.0, 2.75), (14.5, 4.4), (17.0, 4.4),
             (19.0, 0.0), (d, 0.0)]
     keys = []
@@ -268,12 +270,14 @@ def build(seed):
     L.size(cable, cable_size)
 
     door = L.target("FrontDoor", "box", (-0.35, 1.2, 0.98), (0.92, 2.0, 0.08), rgba(0.15, 0.45, 0.7), find=[(10.2, d)])
+    L.clue(L.targets[-1], "the door fitted after the windows", "装好窗户才装的门")
     L.part(door, "Knob", "sphere", (0.35, -0.05, -0.06), (0.1, 0.1, 0.1), rgba(0.95, 0.8, 0.3))
     L.part(door, "Pane", "box", (0, 0.5, -0.05), (0.5, 0.4, 0.02), rgba(0.7, 0.85, 0.95))
     L.show(door, [(10.0, d)])
 
     chimney = L.target("Chimney", "box", (1.9, 3.85, 2.2), (1.0, 1.3, 1.0), rgba(0.65, 0.28, 0.2), find=[(18.6, d)],
                        collider=("box", (0, 0.12, 0), (1.0, 1.25, 1.0)))
+    L.clue(L.targets[-1], "the last piece the new house gets", "新房最后添上的部分")
     L.part(chimney, "Cap", "box", (0, 0.7, 0), (1.15, 0.12, 1.15), rgba(0.5, 0.5, 0.5))
     L.part(chimney, "Pot", "cylinder", (0, 0.95, 0), (0.35, 0.4, 0.35), rgba(0.8, 0.45, 0.3))
     L.show(chimney, [(17.0, d)])

@@ -144,6 +144,7 @@ def build(seed):
     red = L.kit_target("Lantern", "Lantern", (1.4, 0, -5.0), (0, 15, 0), (2.4, 2.4, 2.4), pose="lit",
                        colors={"metal": rgba(0.75, 0.15, 0.12), "light": rgba(1, 0.6, 0.4)},
                        collider=("box", (0, 0.17, 0), (0.36, 0.38, 0.36)))
+    L.clue(L.targets[-1], "the lantern with the warmest glow", "灯光最暖的那盏提灯")
     D.lamp_on(L, red, "Glow", 16, (0.9, 0.45, 0.25))
 
     # ---- the campers
@@ -178,6 +179,7 @@ def build(seed):
     small = kettle(L, people, "Kettle", (3.5, 0.88, -3.4), rgba(0.3, 0.3, 0.34))
     small.scale = (0.42, 0.3, 0.42)
     k = kettle(L, None, "Kettle", (2.6, 1.02, -3.2), rgba(0.85, 0.55, 0.2), target=True, find=[(11.5, d)])
+    L.clue(L.targets[-1], "the kettle that goes on the fire", "被放到火边的水壶")
     hot = (FIRE[0] + 0.95, 0.5, FIRE[1] - 0.35)
     L.move(k, [(0, 2.6, 1.02, -3.2), (5.5, 2.6, 1.02, -3.2), (8.5, hot[0] + 0.2, 1.0, hot[2] - 0.3),
                (9.5, *hot), (d, *hot)])
@@ -196,6 +198,7 @@ def build(seed):
                        colors={"feathers": rgba(0.85, 0.68, 0.45), "wings": rgba(0.7, 0.52, 0.32),
                                "breast": rgba(0.98, 0.93, 0.8), "beak": rgba(0.95, 0.75, 0.2)},
                        find=[(20, d)], collider=("box", (0, 0.14, 0), (0.28, 0.28, 0.28)))
+    L.clue(L.targets[-1], "the bird that comes when the crows go", "乌鸦走后才来的鸟")
     branch_at = (-2.65, 2.92, 3.9)
     D.flight(L, owl, [(0, -9, 6, 2), (17, -9, 6, 2), (19.5, *branch_at), (d, *branch_at)],
              flap_during=[(17, 19.5)], perched=[(19.5, d)])
@@ -211,6 +214,7 @@ def build(seed):
     white = L.kit_target("WhiteRabbit", "Rabbit", (1.2, 0, 7.4), (0, 200, 0), (2.8, 2.8, 2.8), pose="sit",
                          colors={"fur": rgba(0.97, 0.97, 0.95), "nose": rgba(1, 0.55, 0.6)},
                          find=[(21, 27.5)], collider=("box", (0, 0.15, 0), (0.3, 0.3, 0.3)))
+    L.clue(L.targets[-1], "the rabbit that waits for the dark", "等到天黑才出来的兔子")
     hop_route = [(19, 1.2, 7.4), (21, 0.4, 5.4), (24, 0.4, 5.4), (25.5, -0.8, 5.6), (27.5, -0.8, 5.6),
                  (29.5, 1.2, 7.4)]
     L.move(white, D.hop_keys(hop_route, 0.0, 0.2))

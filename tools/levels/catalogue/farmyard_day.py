@@ -172,11 +172,13 @@ def build(seed):
 
     # The targets: the new egg, the barn cat and the muddy pig.
     new_egg = egg(L, None, "SpeckledEgg", (3.1, 0.55, 3.45), rgba(0.82, 0.6, 0.4), target=True, find=[(8.6, d)])
+    L.clue(L.targets[-1], "the egg the brown hen lays at noon", "棕母鸡中午下的蛋")
     L.show(new_egg, [(7.2, d)])
 
     cat = L.kit_target("BarnCat", "Cat", (1.2, 0, -1.0), rot=(0, 270, 0), pose="stand", scale=(2.0, 2.0, 2.0),
                        colors={"fur": (0.9, 0.55, 0.25, 1), "eyes": (0.3, 0.7, 0.3, 1)},
                        find=[(0, 4.0), (10.0, d)])
+    L.clue(L.targets[-1], "the cat that climbs up for its nap", "爬到高处睡午觉的猫")
     route = [(0, 1.2, -1.0), (4.5, -4.7, -1.0), (6.5, -4.7, 2.9)]
     routines.walk(L, cat, route, step=0.35)
     extend(L, cat, "position", [(7.6, -4.7, 2.3, 3.45), (8.6, -4.7, 3.78, 5.6), (9.4, -3.3, 3.78, 5.6)])
@@ -190,6 +192,7 @@ def build(seed):
 
     pig = L.kit_target("MuddyPig", "Pig", (-4.3, 0, -5.2), rot=(0, 90, 0), pose="stand", scale=(1.15, 1.15, 1.15),
                        colors={"skin": (0.95, 0.72, 0.72, 1), "mud": (0.4, 0.28, 0.16, 1)})
+    L.clue(L.targets[-1], "the pig that loves the mud", "最爱泥巴的猪")
     routines.walk(L, pig, [(0, -4.6, -5.2), (3, -4.6, -5.2), (6, -3.2, -5.6), (9, -3.2, -5.6), (12, -4.8, -5.6),
                            (16, -4.8, -5.6), (19, -4.6, -5.2), (d, -4.6, -5.2)])
     sway(L, part(pig, "Tail"), 0, 40, 1.0, d)

@@ -188,6 +188,7 @@ def build(seed):
     # The targets.
     L.kit_target("HarbourCat", "Cat", (0.15, 0, -6.6), rot=(0, 270, 0), pose="sit", scale=(1.8, 1.8, 1.8),
                  colors={"fur": GINGER, "eyes": (0.3, 0.7, 0.3, 1)})
+    L.clue(L.targets[-1], "the cat that keeps an eye on the catch", "盯着鱼摊的猫")
     tail = part(L.targets[-1], "Tail")
     sway(L, tail, 1, 25, 2.0, d)
 
@@ -195,6 +196,7 @@ def build(seed):
                        colors={"fur": (0.95, 0.95, 0.92, 1), "ears": (0.15, 0.12, 0.1, 1),
                                "nose": (0.1, 0.1, 0.1, 1)},
                        find=[(0, 4.5), (7.5, 18.5)])
+    L.clue(L.targets[-1], "the dog that goes out to sea", "跟着船出海的狗")
     aboard = (2.15, 0.03, 0.2)
     routines.walk(L, dog, [(0, -3.6, -3.2), (5.0, 0.6, -3.2), (6.6, 0.6, 0.2), (7.2, *aboard[::2]),
                            (d, *aboard[::2])])
@@ -205,6 +207,7 @@ def build(seed):
                         colors={"feathers": (0.98, 0.98, 0.98, 1), "wings": (0.7, 0.72, 0.76, 1),
                                 "breast": (1, 1, 1, 1), "beak": (1.0, 0.6, 0.1, 1)},
                         find=[(6.0, d)])
+    L.clue(L.targets[-1], "the last gull to arrive", "最后飞来的海鸥")
     L.show(gull, [(3.5, d)])
     L.move(gull, [(3.5, -3.0, 7.0, 2.0), (5.5, 4.9, 4.42, 2.95), (d, 4.9, 4.42, 2.95)])
     routines.flap(L, gull, 3.5, 5.6, beat=0.3, swing=50)

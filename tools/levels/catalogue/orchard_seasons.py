@@ -258,9 +258,12 @@ def build(seed):
 
     # The targets.
     hive(L, None, "BlueHive", (4.2, 0.15, -4.6), (0.35, 0.55, 0.85, 1), target=True)
+    L.clue(L.targets[-1], "the hive that stands out of line", "没排进队里的蜂箱")
     pumpkin(L, None, "GreatPumpkin", (-3.8, 0, -5.7), AUTUMN, 1.15, target=True, find=[(13.0, d)])
+    L.clue(L.targets[-1], "the pumpkin that is fattest by autumn", "到秋天长得最胖的南瓜")
     apples = basket(L, None, "AppleBasket", (1.6, 0.25, 0.5), (0.85, 0.12, 0.1, 1), target=True,
                     find=[(14.5, 18.5), (21.0, d)])
+    L.clue(L.targets[-1], "the basket the picker fills in autumn", "秋天采果人装满的篮子")
     L.show(apples, [(14.0, d)])
     carried_pos, carried_rot = ride(L, apples, picker, (0, 0.95, 0.6), 19.3, 20.8, step=0.25)
     L.move(apples, [(0, 1.6, 0.25, 0.5), (19.0, 1.6, 0.25, 0.5)] + carried_pos +
@@ -273,6 +276,7 @@ def build(seed):
                                  "breast": (0.95, 0.35, 0.1, 1), "beak": (0.2, 0.2, 0.2, 1)},
                          parts={"Breast": {"position": [0, 0.15, 0.06], "scale": [0.125, 0.15, 0.13]}},
                          find=[(20.8, d)])
+    L.clue(L.targets[-1], "the bird that comes with the winter", "跟着冬天一起来的鸟")
     L.show(robin, [(19.8, d)])
     L.move(robin, [(19.8, -5.0, 5.0, -2.0), (20.6, -2.2, 1.02, -9.3), (d, -2.2, 1.02, -9.3)])
     routines.flap(L, robin, 19.8, 20.6, beat=0.25, swing=50)

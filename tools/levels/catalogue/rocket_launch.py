@@ -123,6 +123,7 @@ def build(seed):
     L.show(lower, [(0, 18)])
     stage1 = L.target("FirstStage", "cylinder", (PAD[0], 13.2, PAD[1]), (1.6, 4.0, 1.6), WHITE, find=[(20.5, 27.5)],
                       collider=("box", (0, 0, 0), (0.85, 0.36, 0.85)))
+    L.clue(L.targets[-1], "the lower half the rocket lets go", "火箭放开的下半截")
     for x in (-0.7, 0.7):
         L.part(stage1, "Fin", "box", (x, -1.7, 0), (0.5, 0.6, 0.12), RED)
     L.part(stage1, "Ring", "cylinder", (0, 1.9, 0), (1.7, 0.25, 1.7), rgba(0.3, 0.3, 0.32))
@@ -161,6 +162,7 @@ def build(seed):
         L.glow(red, [(0, 0, 0, 0), (on, 0, 0, 0), (on + 0.3, 0.9, 0.15, 0.1), (9.5, 0.9, 0.15, 0.1),
                      (9.8, 0, 0, 0), (d, 0, 0, 0)])
     green = lamp(L, None, "GreenLamp", (-3.05, 1.65, -6.3), rgba(0.2, 0.95, 0.3), target=True, find=[(9.5, d)])
+    L.clue(L.targets[-1], "the lamp that lights last", "最后亮起的灯")
     L.show(green, [(9, d)])
     green.emission = (0.1, 0.6, 0.15)
     flight = L.kit(hut, "Person", (-4.6, 0, -7.2), (0, 0, 0), colors={"shirt": WHITE})
@@ -174,6 +176,7 @@ def build(seed):
     fuel = L.kit_target("FuelTruck", "Truck", (3.2, 0, PAD[1] - 0.5), (0, 180, 0), (0.55, 0.55, 0.55),
                         colors={"paint": rgba(0.95, 0.85, 0.2), "cargo": rgba(0.9, 0.9, 0.9)},
                         collider=("box", (0, 1.3, 0), (2.3, 2.3, 2.3)))
+    L.clue(L.targets[-1], "the truck that leaves the pad in time", "及时开离发射台的卡车")
     L.move(fuel, [(0, 3.2, 0, PAD[1] - 0.5), (1, 3.2, 0, PAD[1] - 0.5), (3, 6.0, 0, PAD[1] - 3.0),
                   (9, 6.0, 0, -1.0), (d, 6.0, 0, -1.0)])
     L.turn(fuel, [(0, 0, 180, 0), (1, 0, 180, 0), (2.5, 0, 180, 0), (d, 0, 180, 0)])
@@ -209,6 +212,7 @@ def build(seed):
         wave(L, f, d, n)
     ours = flag(L, None, "Flag", (2.0, 0, -11.2), (rgba(0.95, 0.8, 0.1), rgba(0.85, 0.15, 0.15), rgba(0.95, 0.8, 0.1)),
                 target=True)
+    L.clue(L.targets[-1], "the flag with no white in it", "没有白色的那面旗")
     wave(L, ours, d, 0.5)
     for x, z in ((-2.0, -8.0), (2.4, -7.5)):
         p = L.kit(fans, "Person", (x, 0, z), (0, 20, 0), colors={"shirt": rgba(0.3, 0.3, 0.35)})
@@ -237,6 +241,7 @@ def build(seed):
     # ---- an earlier flight's capsule comes down under its parachute
     capsule = L.target("Capsule", "cone", (-6.0, 14, 12), (1.4, 1.2, 1.4), rgba(0.75, 0.75, 0.8), find=[(24, d)],
                        collider=("box", (0, 0.3, 0), (1.1, 1.5, 1.1)))
+    L.clue(L.targets[-1], "the craft back from an earlier flight", "上一次飞行回来的舱")
     chute = L.part(capsule, "Chute", "hemisphere", (0, 3.0, 0), (3.2, 1.4, 3.2), ORANGE)
     for x in (-1.2, 1.2):
         L.part(capsule, "Line", "cylinder", (x * 0.6, 1.8, 0), (0.03, 2.3, 0.03), WHITE, (0, 0, -x * 25))

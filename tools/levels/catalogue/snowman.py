@@ -166,11 +166,13 @@ def build(seed):
 
     red = rgba(0.85, 0.15, 0.15)
     sc = scarf(L, None, "Scarf", (MAN[0], neck, MAN[1]), red, target=True, find=[(8.5, SUN)])
+    L.clue(L.targets[-1], "the scarf on the biggest snowman", "最大的雪人围的围巾")
     L.show(sc, [(8, d)])
     L.move(sc, [(8, MAN[0], neck, MAN[1]), (SUN + 1, MAN[0], neck, MAN[1]), (d, MAN[0], neck * 0.45, MAN[1])])
     perch = (top + 0.31)
     h = hat(L, None, "TopHat", (MAN[0], perch, MAN[1]), rgba(0.1, 0.1, 0.12), rgba(0.6, 0.1, 0.5), target=True,
             find=[(15, SUN), (SUN + 2, d)])
+    L.clue(L.targets[-1], "the hat the gust carries off", "被一阵风吹走的帽子")
     L.show(h, [(14.6, d)])
     L.move(h, [(14.6, MAN[0], perch, MAN[1]), (SUN, MAN[0], perch, MAN[1]), (SUN + 0.5, 1.2, perch + 1.0, 1.2),
                (SUN + 1.6, 2.6, 0.45, -0.6), (d, 2.6, 0.45, -0.6)])
@@ -208,6 +210,7 @@ def build(seed):
     sled(L, sleds, "Sledge", (-2.0, 0.22, 6.6), rgba(0.2, 0.45, 0.75), 30)
     runner = sled(L, None, "Sledge", (-5.0, 2.7, 7.5), rgba(0.85, 0.2, 0.15), 150, target=True,
                   find=[(5.5, 8.5), (19.5, 22.5)])
+    L.clue(L.targets[-1], "the sledge that rides the hill all day", "整天在坡上滑的雪橇")
     rider = L.kit(kids, "Child", (-5.0, 2.7, 7.5), (0, 150, 0), pose="sit", colors=person_colors(L.rng))
     def on_hill(r, side=0.0):
         """A point of the hill's slope `r` from its top, towards the green."""
@@ -243,6 +246,7 @@ def build(seed):
     robin = L.kit_target("Robin", "Bird", (8.5, 3.5, 0.5), (0, -90, 0), (2.4, 2.4, 2.4), pose="fly",
                          colors={"feathers": rgba(0.45, 0.35, 0.25), "breast": rgba(0.95, 0.3, 0.15)},
                          find=[(13, 18.5)], collider=("box", (0, 0.14, 0), (0.36, 0.36, 0.36)))
+    L.clue(L.targets[-1], "the bird that never hops in the snow", "从不在雪里蹦跳的鸟")
     arm_end = (MAN[0] + 1.7, neck + 0.12, MAN[1])
     D.flight(L, robin, [(0, 8.5, 3.5, 0.5), (10, 8.5, 3.5, 0.5), (12.5, *arm_end), (18.4, *arm_end),
                         (20.4, 8.5, 7.5, 3.0), (d, 8.5, 7.5, 3.0)], flap_during=[(10, 12.5), (18.4, 20.4)], perched=[(12.5, 18.4)])

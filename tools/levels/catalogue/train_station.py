@@ -94,6 +94,7 @@ def build(seed):
     L.kit_target("GreenLantern", "Lantern", (-0.9, PLATFORM_Y, -2.1), (0, 20, 0), (2.4, 2.4, 2.4),
                  pose="lit", colors={"light": rgba(0.3, 1, 0.4), "metal": rgba(0.15, 0.3, 0.2)},
                  collider=("box", (0, 0.17, 0), (0.34, 0.34, 0.34)))
+    L.clue(L.targets[-1], "the lantern that says the train may go", "示意火车可以开的灯")
     D.lamp_on(L, L.targets[-1], "Glow", 18, (0.2, 0.8, 0.3))
 
     # ---- luggage standing by the travellers
@@ -150,6 +151,7 @@ def build(seed):
                         colors={"feathers": rgba(0.97, 0.97, 0.97), "wings": rgba(0.9, 0.9, 0.92),
                                 "breast": rgba(1, 1, 1), "beak": rgba(1, 0.55, 0.3)},
                         find=[(4.5, 12.5)])
+    L.clue(L.targets[-1], "the bird that keeps off the platform", "从不落在站台上的鸟")
     dove.collider = ("box", (0, 0.15, 0), (0.38, 0.38, 0.38))
     perch = (2.0, PLATFORM_Y + 3.6, -0.95)
     D.flight(L, dove, [(0, -9, 5.5, -1.0), (4, perch[0], perch[1], perch[2]), (12.6, *perch),
@@ -188,6 +190,7 @@ def build(seed):
     L.show(carried, [(0, 13.2)])
     D.suitcase(L, None, "Suitcase", (0.4, PLATFORM_Y, 1.65), TARGET_CASE, 100, size=1.2, target=True,
                find=[(16.5, d)])
+    L.clue(L.targets[-1], "the case its owner leaves behind", "被主人落下的箱子")
     L.show(L.targets[-1], [(13.2, d)])
 
     # ---- dogs: one waits on the far platform for its owner; two more on the forecourt
@@ -202,6 +205,7 @@ def build(seed):
                                colors={"fur": rgba(0.95, 0.95, 0.92), "ears": rgba(0.15, 0.12, 0.1),
                                        "nose": rgba(0.1, 0.08, 0.08)},
                                find=[(0, 5.5), (23.5, d)], scale=(1.3, 1.3, 1.3))
+    L.clue(L.targets[-1], "the dog the train hides for a while", "火车进站时被挡住的狗")
     waiting_dog.collider = D.padded_box(waiting_dog, 0.8)
     tail = D.part_named(waiting_dog, "Tail")
     wag = [(0, *tail.rot)]
