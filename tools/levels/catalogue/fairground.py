@@ -322,7 +322,7 @@ def build(seed):
     for x, z, yaw, fur in ((-2.8, -5.8, 160, (0.55, 0.35, 0.2, 1)), (6.2, -4.0, 200, (0.2, 0.18, 0.16, 1))):
         L.kit(people, "Dog", (x, 0, z), (0, yaw, 0), name="Pet", pose="sit", colors={"fur": fur})
 
-    fw = burst(L, None, "GreenBurst", (2.5, 9.2, 20), rgba(0.4, 1.0, 0.45), 26.0, target=True, find=[(26.7, 29.9)])
+    fw = burst(L, None, "GreenBurst", (2.5, 8.4, 20), rgba(0.4, 1.0, 0.45), 26.0, target=True, find=[(26.7, 29.9)])
     L.clue(fw, "the last firework of the night", "当晚最后一朵烟花")
     return L
 
