@@ -247,7 +247,7 @@ def icon_shade(x, y):
 
 RING_CENTRE = 128.0
 RING_RADIUS = 100.0
-RING_WIDTH = 22.0
+RING_WIDTH = 28.0
 RING_EDGE = 5.0  # a faint dark edge each side, so the ring reads on light scenes
 RING_SHADOW = (0.05, 0.06, 0.10, 0.45)
 

@@ -37,6 +37,8 @@ void FindFlight::Answer(std::uint8_t step) {
   const Vec2 startSize = from->canvasRect().size();
   const Vec2 endSize = to->canvasRect().size();
   Image& flyer = AddUiPicture(gameObject(), kFlyerName, level->samples[index], start, startSize);
+  row->AwaitLanding(index);
+  const Ref<ProgressRow> target(row);
   const Ref<RectTransform> shape(*flyer.gameObject().GetComponent<RectTransform>());
   const Ref<GameObject> piece(flyer.gameObject());
   // One tween of the flight's progress, eased out: it leaves fast and settles
@@ -50,7 +52,8 @@ void FindFlight::Answer(std::uint8_t step) {
           },
           1.0f, kSeconds)
       .SetEase(Ease::kOutCubic)
-      .OnComplete([piece] {
+      .OnComplete([piece, target, index] {
+        if (ProgressRow* into = target.get()) into->Land(index);
         if (GameObject* landed = piece.get()) landed->engine().Destroy(*landed);
       });
 }

@@ -28,8 +28,8 @@ void MissedTapRing::Answer(Vec3 screenPoint) {
   shape.SetLocalScale(Vec3(kStartScale, kStartScale, 1.0f));
   if (sounds) sounds->PlayMiss();
 
-  // One tween of the ring's age, 0 to 1: it grows to full size while its
-  // colour fades to nothing, then it goes.
+  // One tween of the ring's age, 0 to 1: it grows quickly at first while it
+  // holds its colour, which then fades to nothing, and it goes.
   const Ref<Image> shown(image);
   const Ref<GameObject> piece(image.gameObject());
   const float peak = color.a;
@@ -37,12 +37,12 @@ void MissedTapRing::Answer(Vec3 screenPoint) {
       .To(
           shown, [] { return 0.0f; },
           [shown, peak](float age) {
-            const float scale = kStartScale + (1.0f - kStartScale) * age;
+            const float scale = kStartScale + (1.0f - kStartScale) * Eased(Ease::kOutQuad, age);
             shown->transform().SetLocalScale(Vec3(scale, scale, 1.0f));
-            shown->color.a = peak * (1.0f - age);
+            shown->color.a = peak * (1.0f - age * age);
           },
           1.0f, kSeconds)
-      .SetEase(Ease::kOutQuad)
+      .SetEase(Ease::kLinear)
       .OnComplete([piece] {
         if (GameObject* gone = piece.get()) gone->engine().Destroy(*gone);
       });

@@ -43,7 +43,21 @@ std::optional<std::size_t> ProgressRow::outlined() const {
   return std::nullopt;
 }
 
+void ProgressRow::AwaitLanding(std::size_t index) {
+  if (index >= squares_.size()) return;
+  awaited_.push_back(index);
+  if (game) Show(game->stepIndex);
+}
+
+void ProgressRow::Land(std::size_t index) {
+  const auto found = std::find(awaited_.begin(), awaited_.end(), index);
+  if (found == awaited_.end()) return;
+  awaited_.erase(found);
+  if (game) Show(game->stepIndex);
+}
+
 void ProgressRow::Rebuild() {
+  awaited_.clear();
   for (const Square& old : squares_) {
     if (Image* frame = old.frame.get()) engine().Destroy(frame->gameObject());
     if (Image* picture = old.picture.get()) engine().Destroy(picture->gameObject());
@@ -74,8 +88,11 @@ void ProgressRow::Rebuild() {
 
 void ProgressRow::Show(std::uint8_t found) {
   for (std::size_t k = 0; k < squares_.size(); ++k) {
-    const bool done = k < found;
-    if (Image* picture = squares_[k].picture.get()) picture->color = done ? foundShade : Vec4(1.0f);
+    const bool awaited = std::find(awaited_.begin(), awaited_.end(), k) != awaited_.end();
+    const bool done = k < found && !awaited;
+    if (Image* picture = squares_[k].picture.get()) {
+      picture->color = done ? foundShade : (k == found || awaited ? Vec4(1.0f) : toComeShade);
+    }
     if (GameObject* mark = squares_[k].tick.get()) mark->SetActive(done);
     if (Image* frame = squares_[k].frame.get()) frame->gameObject().SetActive(k == found);
   }

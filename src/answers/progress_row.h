@@ -1,8 +1,10 @@
 // ProgressRow: the row of the level's targets above the banner, one small
 // square per target showing its picture, in finding order and centred; a
-// found one darkens under a tick, and the one now sought is outlined. It is
-// built again at each level's hand-over (restart, skip and the next level
-// too), holds no control and takes no taps.
+// found one darkens under a tick, the one now sought is outlined and those
+// still to come are a little faded, so the three read apart at a glance. It
+// is built again at each level's hand-over (restart, skip and the next level
+// too), holds no control and takes no taps. It is drawn before the time
+// slider, whose handle reaches a little past its track over the row.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +33,7 @@ class ProgressRow final : public Component {
   float outline = 2.0f;  // how far the outline of the one sought reaches past its square
   Vec4 outlineColor{1.0f, 0.84f, 0.30f, 1.0f};
   Vec4 foundShade{0.38f, 0.38f, 0.42f, 1.0f};
+  Vec4 toComeShade{0.85f, 0.85f, 0.85f, 0.7f};
 
   void Awake() override;
 
@@ -41,6 +44,12 @@ class ProgressRow final : public Component {
   // The index of the outlined square, none once every target is found.
   std::optional<std::size_t> outlined() const;
 
+  // A found picture on its way into square `index`: the square keeps its
+  // picture, untouched, until Land(index) (the tick comes with the picture).
+  // A rebuild forgets what was awaited.
+  void AwaitLanding(std::size_t index);
+  void Land(std::size_t index);
+
   static void Reflect(TypeBuilder<ProgressRow>& type) {
     type.Field("game", &ProgressRow::game)
         .Field("tick", &ProgressRow::tick)
@@ -48,7 +57,8 @@ class ProgressRow final : public Component {
         .Field("gap", &ProgressRow::gap)
         .Field("outline", &ProgressRow::outline)
         .Field("outlineColor", &ProgressRow::outlineColor)
-        .Field("foundShade", &ProgressRow::foundShade);
+        .Field("foundShade", &ProgressRow::foundShade)
+        .Field("toComeShade", &ProgressRow::toComeShade);
   }
 
  private:
@@ -62,6 +72,7 @@ class ProgressRow final : public Component {
   void Show(std::uint8_t found);
 
   std::vector<Square> squares_;
+  std::vector<std::size_t> awaited_;  // squares a found picture is flying into
 };
 
 }  // namespace ts

@@ -60,6 +60,10 @@ TEST_P(FoundPicture, FliesFromTheTargetPictureIntoItsSquare) {
   EXPECT_LT(glm::distance(shown.center(), sample.center()),
             glm::distance(shown.center(), square.center()));
 
+  EXPECT_FALSE(ObjectAt(engine, "Canvas/Console/Progress")
+                   .GetComponent<ProgressRow>()
+                   ->IsTicked(static_cast<std::size_t>(found)));
+
   int frames = 1;
   while (flyer.get() != nullptr && frames < 120) {
     shown = flyer->GetComponent<RectTransform>()->screenRect();
@@ -70,6 +74,8 @@ TEST_P(FoundPicture, FliesFromTheTargetPictureIntoItsSquare) {
   EXPECT_NEAR(shown.center().x, square.center().x, 0.5f);
   EXPECT_NEAR(shown.center().y, square.center().y, 0.5f);
   EXPECT_NEAR(shown.size().x, square.size().x, 0.5f);
+  ProgressRow& row = *ObjectAt(engine, "Canvas/Console/Progress").GetComponent<ProgressRow>();
+  EXPECT_TRUE(row.IsTicked(static_cast<std::size_t>(found))) << "the tick came with it";
 
   // The chime is the answers' own; the game's find sound played as before.
   EXPECT_EQ(AnswerSoundsPlayed(engine).back(), "Sounds/Collect");

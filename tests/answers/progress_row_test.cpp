@@ -95,11 +95,17 @@ TEST_P(RowOf, TicksEachFindAndIsBuiltAgainOnRestart) {
   const int count = GetParam();
   for (int k = 0; k < count; ++k) {
     game.Tap(game.ScreenPointOf("T" + std::to_string(k)));
+    if (k + 1 < count) {
+      // The found picture is on its way: its square takes the tick as it lands.
+      std::string inFlight = Expected(count, k + 1);
+      inFlight[static_cast<std::size_t>(k)] = '.';
+      EXPECT_EQ(Marks(), inFlight) << "during flight " << k + 1;
+      game.Step(30);
+    }  // the last find brings the result panel: no flight
     EXPECT_EQ(Marks(), Expected(count, k + 1)) << "after find " << k + 1;
     const Vec4 shade =
         row().SquareOf(static_cast<std::size_t>(k))->gameObject().GetComponent<Image>()->color;
     EXPECT_LT(shade.r, 0.5f) << "a found picture is darkened under its tick";
-    if (k + 1 < count) game.Step(30);
   }
   game.Step(90);  // the result panel takes its taps
   game.session().game().LevelRestart();
