@@ -6,6 +6,7 @@
 #include "ads/ads_manager.h"
 #include "ads/ads_overlay.h"
 #include "ads/ads_service.h"
+#include "answers/answer_components.h"
 #include "app/keyboard_shortcuts.h"
 #include "app/level_choice.h"
 #include "app/mute_label.h"
@@ -42,6 +43,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterUiComponents(registry);
   RegisterFrameComponents(registry);
   RegisterLevelComponents(registry);
+  RegisterAnswerComponents(registry);
   RegisterControlComponents(registry);
   RegisterTimelineComponents(registry);
   registry.Register<PlayerSetting>();

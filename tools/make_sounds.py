@@ -13,6 +13,8 @@ The scene's AudioManager uses them as
     acSE01: Skip, Tap, Chime, Complete, Restart, Find1   (0 skip, 3 completion,
             4 restart, 5 the middle find sound; 1 and 2 for the interface)
     acSE02: Find0, Find2                                  (the other find sounds)
+and the Answers source plays Miss (a tap that found nothing) and Collect (a
+find's picture flying into the progress row).
 """
 
 import argparse
@@ -81,9 +83,9 @@ def silence(seconds):
     return [0.0] * int(round(seconds * RATE))
 
 
-def normalise(buffer):
+def normalise(buffer, peak=PEAK):
     loudest = max(abs(v) for v in buffer)
-    return [v * PEAK / loudest for v in buffer] if loudest > 0.0 else buffer
+    return [v * peak / loudest for v in buffer] if loudest > 0.0 else buffer
 
 
 def skip():
@@ -138,6 +140,26 @@ def find(root):
     return clip
 
 
+def miss():
+    """A soft, low, muted knock: that was not it. Short and quiet, so that many
+    wrong taps in a row never nag."""
+    clip = silence(0.14)
+    tone(clip, 0.0, 0.14, note("D4"), decay=0.04, attack=0.004, glide=-3.0,
+         harmonics=((2.0, 0.08),))
+    return clip
+
+
+def collect():
+    """Two glassy notes climbing a fourth above the find sounds, after them:
+    the found picture lands in the progress row."""
+    clip = silence(0.40)
+    tone(clip, 0.05, 0.20, note("G6"), triangle, decay=0.06, attack=0.003, level=0.7,
+         harmonics=((2.0, 0.12),))
+    tone(clip, 0.13, 0.27, note("C7"), triangle, decay=0.09, attack=0.003,
+         harmonics=((2.0, 0.12),))
+    return clip
+
+
 CLIPS = {
     "Skip": skip,
     "Tap": tap,
@@ -147,12 +169,17 @@ CLIPS = {
     "Find0": lambda: find("C6"),
     "Find1": lambda: find("E6"),
     "Find2": lambda: find("G6"),
+    "Miss": miss,
+    "Collect": collect,
 }
 
+# Clips quieter than PEAK: answers to every tap stay in the background.
+PEAKS = {"Miss": 0.18, "Collect": 0.3}
 
-def write(path, buffer):
+
+def write(path, buffer, peak=PEAK):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(v * 32767.0)))))
-                      for v in normalise(buffer))
+                      for v in normalise(buffer, peak))
     with wave.open(path, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
@@ -169,7 +196,7 @@ def main():
     for name, make in CLIPS.items():
         buffer = make()
         path = os.path.join(args.out, name + ".wav")
-        write(path, buffer)
+        write(path, buffer, PEAKS.get(name, PEAK))
         print(f"{os.path.normpath(path)}: {len(buffer) / RATE:.2f} s")
 
 

@@ -4,6 +4,12 @@
     assets/Images/UI/Star.png       the result panel's star (256 x 256 RGBA): a
                                     gold five-pointed star with a darker rim on
                                     a transparent ground
+    assets/Images/UI/Ring.png       the answer to a tap that found nothing (256 x
+                                    256 RGBA): a soft white ring with a faint dark
+                                    edge, tinted and faded by the game
+    assets/Images/UI/Tick.png       the mark of a found target in the progress
+                                    row (256 x 256 RGBA): a bold white tick on a
+                                    green disc with a dark rim
     assets/Images/Icon/timeseek.png the application icon (256 x 256 RGBA): a
                                     clock face held as a magnifying glass on a
                                     rounded blue square, bold enough for 48 px
@@ -237,10 +243,52 @@ def icon_shade(x, y):
     return colour + (1.0,)
 
 
+# ---------------------------------------------------------------- ring and tick
+
+RING_CENTRE = 128.0
+RING_RADIUS = 100.0
+RING_WIDTH = 28.0
+RING_EDGE = 5.0  # a faint dark edge each side, so the ring reads on light scenes
+RING_SHADOW = (0.05, 0.06, 0.10, 0.45)
+
+
+def ring_shade(x, y):
+    distance = abs(math.hypot(x - RING_CENTRE, y - RING_CENTRE) - RING_RADIUS)
+    if distance <= RING_WIDTH / 2.0:
+        return (1.0, 1.0, 1.0, 1.0)
+    if distance <= RING_WIDTH / 2.0 + RING_EDGE:
+        return RING_SHADOW
+    return (0.0, 0.0, 0.0, 0.0)
+
+
+TICK_DISC = 112.0
+TICK_RIM = 10.0
+TICK_GREEN_TOP = (0.36, 0.80, 0.38)
+TICK_GREEN_BOTTOM = (0.16, 0.58, 0.24)
+TICK_RIM_COLOUR = (0.06, 0.25, 0.10)
+TICK_STROKE = 19.0  # half the stroke's width
+TICK_POINTS = ((72.0, 132.0), (110.0, 170.0), (186.0, 90.0))
+
+
+def tick_shade(x, y):
+    disc = math.hypot(x - 128.0, y - 128.0)
+    if disc > TICK_DISC:
+        return (0.0, 0.0, 0.0, 0.0)
+    stroke = min(segment_distance(x, y, *TICK_POINTS[0], *TICK_POINTS[1]),
+                 segment_distance(x, y, *TICK_POINTS[1], *TICK_POINTS[2]))
+    if stroke <= TICK_STROKE:
+        return (1.0, 1.0, 1.0, 1.0)
+    if disc > TICK_DISC - TICK_RIM:
+        return TICK_RIM_COLOUR + (1.0,)
+    return mix(TICK_GREEN_TOP, TICK_GREEN_BOTTOM, (y - 16.0) / 224.0) + (1.0,)
+
+
 # ---------------------------------------------------------------- main
 
 PICTURES = [
     (os.path.join("Images", "UI", "Star.png"), star_shade),
+    (os.path.join("Images", "UI", "Ring.png"), ring_shade),
+    (os.path.join("Images", "UI", "Tick.png"), tick_shade),
     (os.path.join("Images", "Icon", "timeseek.png"), icon_shade),
 ]
 
