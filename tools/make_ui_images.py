@@ -4,6 +4,9 @@
     assets/Images/UI/Star.png       the result panel's star (256 x 256 RGBA): a
                                     gold five-pointed star with a darker rim on
                                     a transparent ground
+    assets/Images/UI/Ring.png       the hint's ring (256 x 256 RGBA): a soft white
+                                    band round the middle, its glow fading both
+                                    ways, for the Image's colour to tint
     assets/Images/Icon/timeseek.png the application icon (256 x 256 RGBA): a
                                     clock face held as a magnifying glass on a
                                     rounded blue square, bold enough for 48 px
@@ -172,6 +175,26 @@ def star_shade(x, y):
     return tuple(min(1.0, c * shade + glow) for c in base) + (1.0,)
 
 
+# ---------------------------------------------------------------- the ring
+
+RING_CENTRE = 128.0
+RING_RADIUS = 104.0   # the middle of the band
+RING_CORE = 7.0       # half the width of the solid band
+RING_GLOW = 20.0      # how far the glow reaches beyond it, each way
+
+
+def ring_shade(x, y):
+    off = abs(math.hypot(x - RING_CENTRE, y - RING_CENTRE) - RING_RADIUS)
+    if off <= RING_CORE:
+        return (1.0, 1.0, 1.0, 1.0)
+    t = (off - RING_CORE) / RING_GLOW
+    if t >= 1.0:
+        return (0.0, 0.0, 0.0, 0.0)
+    # A smooth fall to nothing, so the ring reads as light rather than a line.
+    fade = (1.0 - t) * (1.0 - t) * (3.0 - 2.0 * (1.0 - t))
+    return (1.0, 1.0, 1.0, 0.55 * fade)
+
+
 # ---------------------------------------------------------------- the icon
 
 ICON_LOW, ICON_HIGH, ICON_CORNER = 8.0, 248.0, 52.0
@@ -241,6 +264,7 @@ def icon_shade(x, y):
 
 PICTURES = [
     (os.path.join("Images", "UI", "Star.png"), star_shade),
+    (os.path.join("Images", "UI", "Ring.png"), ring_shade),
     (os.path.join("Images", "Icon", "timeseek.png"), icon_shade),
 ]
 

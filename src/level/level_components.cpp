@@ -2,6 +2,7 @@
 
 #include "level/build_level.h"
 #include "level/game_manager.h"
+#include "level/hint_ladder.h"
 #include "level/level_manager.h"
 #include "level/levels_screen.h"
 #include "level/marker_manager.h"
@@ -11,6 +12,7 @@ namespace ts {
 void RegisterLevelComponents(ComponentRegistry& registry) {
   registry.Register<BuildLevel>();
   registry.Register<GameManager>();
+  registry.Register<HintLadder>();
   registry.Register<LevelManager>();
   registry.Register<MarkerManager>();
   registry.Register<MatchNumber>();
