@@ -150,29 +150,33 @@ void HintLadder::ClearTimes() {
 }
 
 bool HintLadder::PlaceRing() {
-  GameObject* target = Sought();
-  const Camera* camera = Camera::main(engine());
   if (!ring) return false;
   GameObject& shown = ring->gameObject();
-  const std::optional<Rect> region = target != nullptr && camera != nullptr
-                                         ? TargetOnScreen(*target, *camera, engine().screenSize())
-                                         : std::nullopt;
   const Transform* parent = ring->transform().parent();
   const auto* area =
       parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
   const Canvas* canvas = CanvasOf(shown);
-  if (!region || area == nullptr || canvas == nullptr || !(canvas->scaleFactor() > 0.0f)) {
+  GameObject* target = Sought();
+  const Camera* camera = Camera::main(engine());
+  if (target == nullptr || camera == nullptr || area == nullptr || canvas == nullptr ||
+      !(canvas->scaleFactor() > 0.0f)) {
+    shown.SetActive(false);
+    return false;
+  }
+  const std::optional<Rect> region = TargetOnScreen(*target, *camera, engine().screenSize());
+  if (!region) {
     shown.SetActive(false);
     return false;
   }
   // The ring is a circle round the region, measured in canvas units from its
   // parent's bottom left corner.
   const float scale = canvas->scaleFactor();
-  const Vec2 size = region->size() / scale;
+  const Rect& seen = *region;
+  const Vec2 size = seen.size() / scale;
   const float across = std::max(std::max(size.x, size.y) + 2.0f * ringMargin, ringMinSize);
   ring->anchorMin = ring->anchorMax = Vec2(0.0f);
   ring->pivot = Vec2(0.5f);
-  ring->anchoredPosition = (region->center() - area->screenRect().min) / scale;
+  ring->anchoredPosition = (seen.center() - area->screenRect().min) / scale;
   ring->sizeDelta = Vec2(across);
   shown.SetActive(true);
   return true;

@@ -43,7 +43,8 @@ class HintLadder final : public Component {
   Ref<Button> button;
   Ref<Text> label;
   Ref<RectTransform> times;  // over the slider's track: the lit stretches go in it
-  Ref<GameObject> timeBar;   // one lit stretch, kept inactive: copied for each
+  Ref<GameObject>
+      timeBar;  // one lit stretch (its look in its children), kept inactive: copied for each
   Ref<RectTransform> ring;   // its parent spans the screen
   Ref<Text> resultCount;     // "HINTS: n" on the result panel
   float cooldownSeconds = 15.0f;
