@@ -14,6 +14,8 @@
 #include "ads/ads_service.h"
 #include "control/player_controller.h"
 #include "level/game_manager.h"
+#include "locale/language.h"
+#include "locale/localizer.h"
 #include "platform/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -319,6 +321,36 @@ TEST_F(HintLadderTest, TheResultPanelCountsTheLevelsHintsAndARebuildStartsAgain)
   EXPECT_EQ(ladder().hintsTaken(), 0);
   EXPECT_EQ(TextOf("Canvas/Result/Hints"), "HINTS: 0");
   EXPECT_TRUE(LitStretches().empty());
+}
+
+TEST_F(HintLadderTest, ARestartDuringTheGlideLeavesTheNewLevelItsOwnView) {
+  ladder().cooldownSeconds = 0.0f;
+  PressHint();
+  PressHint();
+  PressHint();
+  PlayerController& controller = game.session().controller();
+  ASSERT_TRUE(controller.isGliding());
+  game.session().game().LevelRestart();
+  game.Step(static_cast<int>(ladder().glideSeconds * kFramesPerSecond) + 5);
+  EXPECT_FALSE(controller.isGliding());
+  EXPECT_TRUE(controller.isControl);
+  EXPECT_FLOAT_EQ(controller.view, controller.viewMax);
+  EXPECT_EQ(controller.cam->transform().localPosition(), Vec3(0.0f));
+}
+
+TEST_F(HintLadderTest, TheCountFollowsTheLanguage) {
+  ladder().cooldownSeconds = 0.0f;
+  PressHint();
+  FindLocalizer(game.engine())->SetLanguage(Language::kChinese);
+  game.Step();
+  EXPECT_EQ(label(), "提示");
+  game.Tap(game.ScreenPointOf("Hen"));
+  game.session().controller().slider->SetValue(0.8f);
+  game.Step(3);
+  game.Tap(game.ScreenPointOf("Cat"));
+  game.Step(80);
+  ASSERT_TRUE(ObjectAt(game.engine(), "Canvas/Result").activeInHierarchy());
+  EXPECT_EQ(TextOf("Canvas/Result/Hints"), "提示：1 次");
 }
 
 // While a panel covers play or an advertisement shows, the button does nothing.
