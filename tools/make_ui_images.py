@@ -10,6 +10,9 @@
     assets/Images/UI/Tick.png       the mark of a found target in the progress
                                     row (256 x 256 RGBA): a bold white tick on a
                                     green disc with a dark rim
+    assets/Images/UI/HintRing.png   the hint's ring (256 x 256 RGBA): a soft white
+                                    band round the middle, its glow fading both
+                                    ways, for the Image's colour to tint
     assets/Images/Icon/timeseek.png the application icon (256 x 256 RGBA): a
                                     clock face held as a magnifying glass on a
                                     rounded blue square, bold enough for 48 px
@@ -178,6 +181,25 @@ def star_shade(x, y):
     return tuple(min(1.0, c * shade + glow) for c in base) + (1.0,)
 
 
+# ---------------------------------------------------------------- the hint's ring
+
+HINT_RING_RADIUS = 104.0   # the middle of the band
+HINT_RING_CORE = 7.0       # half the width of the solid band
+HINT_RING_GLOW = 20.0      # how far the glow reaches beyond it, each way
+
+
+def hint_ring_shade(x, y):
+    off = abs(math.hypot(x - 128.0, y - 128.0) - HINT_RING_RADIUS)
+    if off <= HINT_RING_CORE:
+        return (1.0, 1.0, 1.0, 1.0)
+    t = (off - HINT_RING_CORE) / HINT_RING_GLOW
+    if t >= 1.0:
+        return (0.0, 0.0, 0.0, 0.0)
+    # A smooth fall to nothing, so the ring reads as light rather than a line.
+    fade = (1.0 - t) * (1.0 - t) * (3.0 - 2.0 * (1.0 - t))
+    return (1.0, 1.0, 1.0, 0.55 * fade)
+
+
 # ---------------------------------------------------------------- the icon
 
 ICON_LOW, ICON_HIGH, ICON_CORNER = 8.0, 248.0, 52.0
@@ -289,6 +311,7 @@ PICTURES = [
     (os.path.join("Images", "UI", "Star.png"), star_shade),
     (os.path.join("Images", "UI", "Ring.png"), ring_shade),
     (os.path.join("Images", "UI", "Tick.png"), tick_shade),
+    (os.path.join("Images", "UI", "HintRing.png"), hint_ring_shade),
     (os.path.join("Images", "Icon", "timeseek.png"), icon_shade),
 ]
 

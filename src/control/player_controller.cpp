@@ -1,5 +1,7 @@
 #include "control/player_controller.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "control/view_extent.h"
@@ -144,8 +146,64 @@ void PlayerController::OnChangeValue() {
 
 void PlayerController::ActiveSlider(bool active) { isSliding = active; }
 
+Vec3 PlayerController::PanCentring(Vec3 world, float viewAfter) const {
+  // The camera pans in its rig's plane and looks along the rig's forward axis,
+  // so a point is in the middle of the view when the camera's x and y in the
+  // rig are the point's, for either projection.
+  const Transform& moved = cam->transform();
+  const Transform* rig = moved.parent();
+  const Vec3 inRig = rig != nullptr ? rig->InverseTransformPoint(world) : world;
+  const bool orthographic = mainCam->orthographic;
+  const float r = ViewHalfHeight(viewMax, orthographic) / ViewHalfHeight(viewAfter, orthographic);
+  const float low = multi * (1.0f - r);
+  const float high = multi * (r - 1.0f);
+  const auto clampAxis = [low, high](float value) {
+    return std::isfinite(low) && std::isfinite(high) && low <= high ? std::clamp(value, low, high)
+                                                                    : value;
+  };
+  return Vec3(clampAxis(inRig.x), clampAxis(inRig.y), moved.localPosition().z);
+}
+
+void PlayerController::GlideTo(Vec3 world, float seconds) {
+  StopGlide();
+  const float fromView = view;
+  const float toView = viewMin;
+  const Vec3 fromPan = cam->transform().localPosition();
+  const Vec3 toPan = PanCentring(world, toView);
+  isControl = false;
+  const Ref<PlayerController> self(this);
+  glide_ = Tweens::Of(engine())
+               .To(
+                   self, [] { return 0.0f; },
+                   [self, fromView, toView, fromPan, toPan](float t) {
+                     PlayerController* controller = self.get();
+                     if (controller == nullptr) return;
+                     controller->view = fromView + (toView - fromView) * t;
+                     controller->cam->transform().SetLocalPosition(fromPan + (toPan - fromPan) * t);
+                     controller->ApplyZoom();
+                   },
+                   1.0f, seconds)
+               .SetEase(Ease::kInOutQuad)
+               .OnComplete([self] {
+                 if (PlayerController* controller = self.get()) controller->isControl = true;
+               })
+               .handle();
+}
+
+void PlayerController::StopGlide() {
+  Tweens& tweens = Tweens::Of(engine());
+  if (!tweens.IsActive(glide_)) return;
+  tweens.Kill(glide_);
+  isControl = true;
+}
+
+bool PlayerController::isGliding() const {
+  return Tweens::Of(engine()).IsActive(glide_);
+}
+
 void PlayerController::Initialized() {
   Tweens& tweens = Tweens::Of(engine());
+  if (tweens.IsActive(glide_)) tweens.Kill(glide_);  // the new level sets input and view
   if (tweens.IsActive(msgTween)) {
     tweens.Kill(msgTween);
     msg->transform().SetLocalScale(Vec3(0.0f));

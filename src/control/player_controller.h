@@ -63,6 +63,13 @@ class PlayerController final : public Component {
   // look at the level as a player can.
   void ApplyZoom();
   void ActiveSlider(bool active);
+  // Zooms in to viewMin and pans so that `world` is in the middle of the view
+  // (as far as the pan limits allow) over `seconds`; input is off meanwhile
+  // and back on at the end. A glide already under way is replaced.
+  void GlideTo(Vec3 world, float seconds);
+  // Ends a glide where it is, input back on.
+  void StopGlide();
+  bool isGliding() const;
   void OnChangeValue();
   void Tick();
 
@@ -80,6 +87,11 @@ class PlayerController final : public Component {
  private:
   void Pick(const Ray& ray);
   void ClampPan();
+  // The pan that puts `world` in the middle of a view `viewAfter` wide, within
+  // that view's limits.
+  Vec3 PanCentring(Vec3 world, float viewAfter) const;
+
+  TweenHandle glide_{};
 };
 
 }  // namespace ts

@@ -3,6 +3,7 @@
 #include "level/build_level.h"
 #include "level/clue_display.h"
 #include "level/game_manager.h"
+#include "level/hint_ladder.h"
 #include "level/level_manager.h"
 #include "level/levels_screen.h"
 #include "level/marker_manager.h"
@@ -13,6 +14,7 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
   registry.Register<BuildLevel>();
   registry.Register<ClueDisplay>();
   registry.Register<GameManager>();
+  registry.Register<HintLadder>();
   registry.Register<LevelManager>();
   registry.Register<MarkerManager>();
   registry.Register<MatchNumber>();

@@ -290,7 +290,12 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   game.Step(80);
 
   ASSERT_TRUE(ObjectAt(engine, "Ads/Banner").activeInHierarchy());
-  ExpectNoOverlaps("play", 5);
+  ExpectNoOverlaps("play", 6);
+  // A hint under way: the ring round the target, the button counting down.
+  Press("Canvas/Console/Hint");
+  game.Step();
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Console/HintRing").activeInHierarchy());
+  ExpectNoOverlaps("hint", 6);
 
   Press("Canvas/Console/Menu");
   ASSERT_TRUE(ObjectAt(engine, "Canvas/Settings").activeInHierarchy());
