@@ -433,6 +433,27 @@ TEST_F(OverlayPictures, ShowThePictureStretchedOrKeptInShape) {
   EXPECT_EQ(kept.rect.center(), square.center());
 }
 
+// A renderer lets its copy of a picture go when it is not shown for a while;
+// the picture is read again, as it was, when it shows once more, and a file
+// that has gone by then is named and the image keeps its colour.
+TEST_F(OverlayPictures, APictureLetGoIsReadAgainAsItWas) {
+  drawList.Build(*engine, backend.screenSize());
+  const int id = QuadOf("Stretched").texture;
+  SpriteImage& picture = sprites.image(id);
+  const std::vector<std::uint8_t> first = picture.pixels;
+  picture.pixels = {};
+  ASSERT_TRUE(sprites.Reread(*engine, id));
+  EXPECT_EQ(picture.pixels, first);
+
+  std::filesystem::remove(assets.path() / "Images" / "Wide.png");
+  picture.pixels = {};
+  log.clear();
+  EXPECT_FALSE(sprites.Reread(*engine, id));
+  EXPECT_TRUE(picture.pixels.empty());
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_THAT(log[0], HasSubstr("Images/Wide"));
+}
+
 TEST_F(OverlayPictures, APictureThatDoesNotReadIsNamedOnceAndShowsItsColour) {
   for (int frame = 0; frame < 3; ++frame) drawList.Build(*engine, backend.screenSize());
   const UiQuad broken = QuadOf("Broken");

@@ -114,6 +114,12 @@ struct UiRenderer::Gpu {
   std::size_t indexedQuads = 0;
   GLuint white = 0;
   std::vector<GLuint> spriteTextures;  // by sprite id; 0 until uploaded
+  // By sprite id: the frame its texture was last drawn. A picture not drawn
+  // for a while (the last level's targets) gives its texture back and is
+  // read again if it shows once more, so memory holds what is shown now.
+  std::vector<std::uint64_t> spriteLastDrawn;
+  std::uint64_t frame = 0;
+  Engine* engine = nullptr;  // the one being drawn
   std::vector<GLuint> pageTextures;
   std::vector<std::uint64_t> pageRevisions;
   // Kept between frames so that drawing does not allocate.
@@ -175,15 +181,30 @@ struct UiRenderer::Gpu {
     if (spriteTextures.size() <= static_cast<std::size_t>(id)) {
       spriteTextures.resize(static_cast<std::size_t>(id) + 1, 0);
     }
+    if (spriteLastDrawn.size() < spriteTextures.size())
+      spriteLastDrawn.resize(spriteTextures.size(), 0);
     GLuint& texture = spriteTextures[static_cast<std::size_t>(id)];
+    spriteLastDrawn[static_cast<std::size_t>(id)] = frame;
     if (texture == 0) {
       SpriteImage& image = sprites.image(id);
+      if (image.pixels.empty() && (engine == nullptr || !sprites.Reread(*engine, id))) return white;
       texture =
           MakeTexture(GL_RGBA8, image.width, image.height, GL_RGBA, image.pixels.data(), true);
       // The GPU has its copy; the size stays for keeping the aspect.
       image.pixels = {};
     }
     return texture;
+  }
+
+  // Gives back the textures of pictures not drawn for kSpriteRestFrames.
+  void ReleaseRestingSprites() {
+    constexpr std::uint64_t kSpriteRestFrames = 180;
+    for (std::size_t id = 0; id < spriteTextures.size() && id < spriteLastDrawn.size(); ++id) {
+      if (spriteTextures[id] != 0 && frame - spriteLastDrawn[id] > kSpriteRestFrames) {
+        glDeleteTextures(1, &spriteTextures[id]);
+        spriteTextures[id] = 0;
+      }
+    }
   }
 
   // Brings the atlas pages' textures up to date with the font's.
@@ -274,6 +295,9 @@ UiRenderer::~UiRenderer() = default;
 void UiRenderer::Draw(Engine& engine, ScreenSize pixels) {
   if (pixels.width <= 0 || pixels.height <= 0) return;
   Gpu& gpu = *gpu_;
+  ++gpu.frame;
+  gpu.engine = &engine;
+  gpu.ReleaseRestingSprites();
   gpu.drawList.Build(engine, pixels);
   const std::vector<UiQuad>& quads = gpu.drawList.quads();
   if (quads.empty()) return;

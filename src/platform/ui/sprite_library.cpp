@@ -72,4 +72,20 @@ int SpriteLibrary::Find(Engine& engine, std::string_view path) {
   return id;
 }
 
+bool SpriteLibrary::Reread(Engine& engine, int id) {
+  SpriteImage& image = images_.at(static_cast<std::size_t>(id));
+  try {
+    SpriteImage again = Decode(engine.resources().FileOf(image.path, ".png"));
+    if (again.width != image.width || again.height != image.height) {
+      throw std::runtime_error("its size changed while the game ran");
+    }
+    image.pixels = std::move(again.pixels);
+    return true;
+  } catch (const std::exception& error) {
+    engine.log().Warning("sprite '" + image.path + "': " + error.what() +
+                         "; showing the image's colour instead");
+    return false;
+  }
+}
+
 }  // namespace ts

@@ -30,6 +30,10 @@ class SpriteLibrary {
   // The sprite's id, or kNone when it cannot be shown.
   int Find(Engine& engine, std::string_view path);
 
+  // Reads the picture of `id` again into its pixels, for a renderer that let
+  // its copy go; false (and a warning) when the file cannot be read now.
+  bool Reread(Engine& engine, int id);
+
   const SpriteImage& image(int id) const { return images_.at(static_cast<std::size_t>(id)); }
   SpriteImage& image(int id) { return images_.at(static_cast<std::size_t>(id)); }
   int count() const { return static_cast<int>(images_.size()); }
