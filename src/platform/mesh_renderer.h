@@ -1,6 +1,6 @@
 // MeshRenderer: which built-in shape an object shows, in which colour, and
-// whether it casts shadows. Nothing draws it yet; a desktop backend reads these
-// fields when it renders a camera.
+// whether it casts shadows. The shared renderer (gl/scene_renderer.h) reads
+// these fields when the desktop or the page draws a camera; headless draws none.
 //
 // In files the shape is a name: {"type": "MeshRenderer", "mesh": "torus",
 // "color": [1, 0.5, 0, 1], "castShadows": false}. A name that is not one of the
