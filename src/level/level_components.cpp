@@ -5,6 +5,7 @@
 #include "level/game_manager.h"
 #include "level/hint_ladder.h"
 #include "level/level_manager.h"
+#include "level/level_title.h"
 #include "level/levels_screen.h"
 #include "level/marker_manager.h"
 
@@ -19,6 +20,7 @@ void RegisterLevelComponents(ComponentRegistry& registry) {
   registry.Register<MarkerManager>();
   registry.Register<MatchNumber>();
   registry.Register<LevelsScreen>();
+  registry.Register<LevelTitle>();
 }
 
 }  // namespace ts

@@ -7,6 +7,8 @@
 
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "locale/language.h"
+#include "locale/localizer.h"
 #include "platform/game_object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -198,6 +200,35 @@ TEST_P(LevelsLayout, ThirtyEntriesFitAndKeepApart) {
 INSTANTIATE_TEST_SUITE_P(Screens, LevelsLayout,
                          ::testing::Values(ScreenSize{390, 844}, ScreenSize{540, 960},
                                            ScreenSize{1080, 1920}));
+
+}  // namespace
+}  // namespace ts
+
+namespace ts {
+namespace {
+
+// The number and name of the level played, over the step counter: each new
+// level, a replay and a language switch.
+TEST(LevelTitle, SaysTheLevelPlayedInTheLanguageRead) {
+  GameFixture game(Levels(3));
+  game.Start();
+  game.Step(3);
+  const auto text = [&] {
+    return ObjectAt(game.engine(), "Canvas/Console/LevelName").GetComponent<Text>()->text;
+  };
+  EXPECT_EQ(text(), "1. Level0");
+  game.Step(30);
+  game.Tap(game.ScreenPointOf("Mark0"));
+  game.session().game().LevelRestart();  // Next
+  game.Step(3);
+  EXPECT_EQ(text(), "2. Level1");
+  game.session().game().Replay(0);
+  game.Step(3);
+  EXPECT_EQ(text(), "1. Level0");
+  FindLocalizer(game.engine())->SetLanguage(Language::kChinese);
+  game.Step();
+  EXPECT_EQ(text(), "第 1 关 · Level0");  // a level with no name of its own keeps its file's
+}
 
 }  // namespace
 }  // namespace ts
