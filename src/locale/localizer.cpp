@@ -27,8 +27,22 @@ std::optional<std::string> Localizer::Text(std::string_view key,
   return strings_->Format(key, language_, arguments);
 }
 
-Localizer* FindLocalizer(const Engine& engine) {
-  return engine.FindObjectOfType<Localizer>();
+namespace {
+
+// The scene's localizer once found: labels, the clue line and the level title
+// ask for it every frame, and a walk of a dense scene each time would cost.
+struct FoundLocalizer {
+  Ref<Localizer> localizer;
+};
+
+}  // namespace
+
+Localizer* FindLocalizer(Engine& engine) {
+  Ref<Localizer>& kept = engine.Context<FoundLocalizer>().localizer;
+  if (Localizer* localizer = kept.get()) return localizer;
+  Localizer* found = engine.FindObjectOfType<Localizer>();
+  kept = found;
+  return found;
 }
 
 }  // namespace ts

@@ -49,6 +49,6 @@ class Localizer final : public Component {
 };
 
 // The scene's localizer; null when it has none (a scene built for a test).
-Localizer* FindLocalizer(const Engine& engine);
+Localizer* FindLocalizer(Engine& engine);
 
 }  // namespace ts
