@@ -141,12 +141,7 @@ def flap(level, bird, spans, beat=0.25, swing=40.0, perched=None):
                 keys += [(end, *FOLDED)] if end >= level.duration else [(end - 0.3, *FOLDED), (end, *rest)]
                 continue
             keys.append((start, *rest))
-            t, up = start + beat / 2, True
-            while t < end:
-                keys.append((round(t, 3), rest[0], rest[1], rest[2] + sign * (swing if up else -swing / 3)))
-                t += beat / 2
-                up = not up
-            keys.append((end, *rest))
+            keys += routines.beat_keys(rest, start, end, sign, beat, swing)
         level.turn(node, routines.dedupe_times(keys))
 
 

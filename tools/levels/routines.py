@@ -146,11 +146,19 @@ def flap(level, bird, start, end, beat=0.25, swing=40.0):
         if wing not in names:
             continue
         rest = names[wing].rot
-        keys = [(start, *rest)]
-        t, up = start + beat / 2, True
-        while t < end:
-            keys.append((round(t, 3), rest[0], rest[1], rest[2] + sign * (swing if up else -swing / 3)))
-            t += beat / 2
-            up = not up
-        keys.append((end, *rest))
+        keys = [(start, *rest)] + beat_keys(rest, start, end, sign, beat, swing)
         level.turn(names[wing], dedupe_times(keys))
+
+
+def beat_keys(rest, start, end, sign, beat=0.25, swing=40.0):
+    """Rotation keys of one wing beating about z from `start` to `end`, up
+    `swing` degrees and down a third of that each half beat, back at `rest` at
+    the end (the key at `start` is the caller's)."""
+    keys = []
+    t, up = start + beat / 2, True
+    while t < end:
+        keys.append((round(t, 3), rest[0], rest[1], rest[2] + sign * (swing if up else -swing / 3)))
+        t += beat / 2
+        up = not up
+    keys.append((end, *rest))
+    return keys
