@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,7 @@ class LevelsScreen final : public Component {
 
   std::vector<Ref<GameObject>> entries_;
   Vec4 reachedColor_{0.0f};
-  std::uint32_t shownLanguage_ = 0;
+  std::uint32_t shownLanguage_ = std::numeric_limits<std::uint32_t>::max();  // none yet
 };
 
 }  // namespace ts
