@@ -1,5 +1,5 @@
 // The seam between the engine and a platform. The engine core and the game
-// never include a backend; the executable picks one (headless or desktop) and
+// never include a backend; the executable picks one (headless, desktop or web) and
 // hands it to the Engine.
 #pragma once
 
