@@ -45,9 +45,11 @@ def read_table(path):
         sys.exit(f"{path}: the fault table must be a list of rows")
     seen = set()
     for index, row in enumerate(rows):
-        for key in ("id", "file", "old", "new", "fault"):
+        for key in ("id", "file", "old", "fault"):
             if not isinstance(row.get(key), str) or not row[key]:
                 sys.exit(f"{path}: row {index} has no text for '{key}'")
+        if not isinstance(row.get("new"), str):  # empty: the old text is dropped
+            sys.exit(f"{path}: row {index} has no 'new' text (give \"\" to drop the old one)")
         if row["id"] in seen:
             sys.exit(f"{path}: row {index}: the id '{row['id']}' is used twice")
         seen.add(row["id"])
