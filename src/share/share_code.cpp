@@ -1,0 +1,158 @@
+#include "share/share_code.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "share/base64_url.h"
+#include "share/share_deflate.h"
+#include "share/share_dictionary.h"
+#include "share/share_level_checks.h"
+
+namespace ts {
+namespace {
+
+constexpr std::size_t kHeaderBytes = 5;  // version, CRC-32
+
+// The level files' own nesting limit (data_json.h) holds for codes too: the
+// checks after parsing recurse as deep as the text nests.
+constexpr int kDeepestShareJson = 136;
+
+ShareCodeResult Refused(ShareCodeFault fault, std::string reason) {
+  ShareCodeResult result;
+  result.fault = fault;
+  result.reason = std::move(reason);
+  return result;
+}
+
+std::uint32_t ReadBigEndian(std::span<const std::uint8_t, 4> bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+         (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+nlohmann::json ParseLimited(std::string_view text) {
+  const auto limitDepth = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                       event == nlohmann::json::parse_event_t::array_start;
+    if (opens && depth > kDeepestShareJson) {
+      throw std::length_error("nested more than " + std::to_string(kDeepestShareJson) +
+                              " levels deep");
+    }
+    return true;
+  };
+  return nlohmann::json::parse(text, limitDepth);
+}
+
+}  // namespace
+
+std::string EncodeShareCode(std::string_view levelJson) {
+  std::string minified;
+  try {
+    minified = ParseLimited(levelJson).dump();
+  } catch (const nlohmann::json::exception& error) {
+    throw std::invalid_argument(std::string("the level is not JSON: ") + error.what());
+  } catch (const std::length_error& error) {
+    throw std::invalid_argument(std::string("the level is ") + error.what());
+  }
+  if (minified.size() > kMaxShareLevelBytes) {
+    throw std::length_error("the level is " + std::to_string(minified.size()) +
+                            " bytes of JSON; a share code holds at most " +
+                            std::to_string(kMaxShareLevelBytes));
+  }
+  const std::uint32_t crc = Crc32(minified);
+  std::vector<std::uint8_t> bytes{kShareCodeVersion,
+                                  static_cast<std::uint8_t>(crc >> 24),
+                                  static_cast<std::uint8_t>(crc >> 16),
+                                  static_cast<std::uint8_t>(crc >> 8),
+                                  static_cast<std::uint8_t>(crc)};
+  const std::vector<std::uint8_t> stream = DeflateRaw(minified, *ShareDictionary(kShareCodeVersion));
+  bytes.insert(bytes.end(), stream.begin(), stream.end());
+  return EncodeBase64Url(bytes);
+}
+
+ShareCodeResult DecodeShareCode(std::string_view code, const ShareCodeChecks& checks) {
+  if (code.empty()) return Refused(ShareCodeFault::kBadText, "the code is empty");
+  if (code.size() > kMaxShareCodeChars) {
+    return Refused(ShareCodeFault::kTooLarge, "the code is " + std::to_string(code.size()) +
+                                                  " characters long, more than any level needs");
+  }
+  const auto bytes = DecodeBase64Url(code);
+  if (!bytes) {
+    return Refused(ShareCodeFault::kBadText,
+                   "the code is not URL-safe base64 (letters, digits, - and _ only)");
+  }
+  if (bytes->size() <= kHeaderBytes) return Refused(ShareCodeFault::kBadText, "the code is cut short");
+  const std::uint8_t version = (*bytes)[0];
+  const auto dictionary = ShareDictionary(version);
+  if (!dictionary) {
+    return Refused(ShareCodeFault::kNewerVersion,
+                   "the code is of format version " + std::to_string(version) +
+                       "; this game reads version " + std::to_string(kShareCodeVersion));
+  }
+  const std::uint32_t crc = ReadBigEndian(std::span<const std::uint8_t, 4>(bytes->data() + 1, 4));
+  const std::span<const std::uint8_t> stream(bytes->data() + kHeaderBytes,
+                                             bytes->size() - kHeaderBytes);
+  Inflated inflated = InflateRaw(stream, *dictionary, kMaxShareLevelBytes);
+  if (inflated.outcome == Inflated::Outcome::kTooLarge) {
+    return Refused(ShareCodeFault::kTooLarge, "the level inflates past " +
+                                                  std::to_string(kMaxShareLevelBytes) + " bytes");
+  }
+  if (inflated.outcome == Inflated::Outcome::kDamaged) {
+    return Refused(ShareCodeFault::kDamaged, "the code's compressed level is damaged");
+  }
+  if (Crc32(inflated.text) != crc) {
+    return Refused(ShareCodeFault::kWrongChecksum,
+                   "the code's checksum does not match its level: a character was changed or lost");
+  }
+  nlohmann::json level;
+  try {
+    level = ParseLimited(inflated.text);
+  } catch (const nlohmann::json::out_of_range& error) {
+    return Refused(ShareCodeFault::kNumberOutOfRange,
+                   std::string("the level holds a number out of range: ") + error.what());
+  } catch (const nlohmann::json::exception& error) {
+    return Refused(ShareCodeFault::kDamaged, std::string("the level is not JSON: ") + error.what());
+  } catch (const std::length_error& error) {
+    return Refused(ShareCodeFault::kDamaged, std::string("the level is ") + error.what());
+  }
+  ShareLevelVerdict verdict = CheckSharedLevel(level, checks);
+  if (verdict.fault != ShareCodeFault::kNone) return Refused(verdict.fault, std::move(verdict.reason));
+  ShareCodeResult result;
+  result.level = std::move(level);
+  return result;
+}
+
+std::string_view ShareFaultTextKey(ShareCodeFault fault) {
+  switch (fault) {
+    case ShareCodeFault::kNone: return "share.opened";
+    case ShareCodeFault::kBadText: return "share.bad_text";
+    case ShareCodeFault::kNewerVersion: return "share.newer_version";
+    case ShareCodeFault::kDamaged: return "share.damaged";
+    case ShareCodeFault::kWrongChecksum: return "share.wrong_checksum";
+    case ShareCodeFault::kTooLarge: return "share.too_large";
+    case ShareCodeFault::kTooManyObjects: return "share.too_many_objects";
+    case ShareCodeFault::kUnknownField: return "share.unknown_field";
+    case ShareCodeFault::kNumberOutOfRange: return "share.number_out_of_range";
+    case ShareCodeFault::kUnknownKit: return "share.unknown_kit";
+    case ShareCodeFault::kNotALevel: return "share.not_a_level";
+  }
+  return "share.damaged";
+}
+
+std::string_view ShareFaultEnglish(ShareCodeFault fault) {
+  switch (fault) {
+    case ShareCodeFault::kNone: return "Shared level opened.";
+    case ShareCodeFault::kBadText: return "This is not a level code. Copy the whole code and try again.";
+    case ShareCodeFault::kNewerVersion: return "This level code is from a newer Timeseek. Update the game to play it.";
+    case ShareCodeFault::kDamaged: return "This level code is damaged. Ask for it again.";
+    case ShareCodeFault::kWrongChecksum: return "This level code has a typo or is cut short. Copy it again.";
+    case ShareCodeFault::kTooLarge: return "This level code holds a level too big to open.";
+    case ShareCodeFault::kTooManyObjects: return "This shared level has too many objects to open.";
+    case ShareCodeFault::kUnknownField: return "This shared level holds something this game cannot read.";
+    case ShareCodeFault::kNumberOutOfRange: return "This shared level holds a number out of range.";
+    case ShareCodeFault::kUnknownKit: return "This shared level uses a prop this game does not have.";
+    case ShareCodeFault::kNotALevel: return "This code does not hold a level.";
+  }
+  return "This level code is damaged. Ask for it again.";
+}
+
+}  // namespace ts
