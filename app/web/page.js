@@ -58,8 +58,8 @@
     if (level !== null && /^[A-Za-z0-9_-]{1,64}$/.test(level)) args.push("level=" + level);
     if (query.get("returning") === "1") args.push("returning=1");
     // A share code is URL-safe base64; the game reads it as untrusted.
-    const play = query.get('play');
-    if (play !== null && /^[A-Za-z0-9_-]{1,1048576}$/.test(play)) args.push('play=' + play);
+    const play = query.get("play");
+    if (play !== null && /^[A-Za-z0-9_-]{1,1048576}$/.test(play)) args.push("play=" + play);
     return args;
   }
 
@@ -106,25 +106,27 @@
   };
 
   window.Module = {
-    canvas: document.getElementById('canvas'),
+    canvas: document.getElementById("canvas"),
     arguments: pageArguments(),
-    print: function(text) { console.log(text); },
-    printErr: function(text) { console.error(text); },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
     // The file packager reports "Downloading data... (loaded/total)"; the
     // last few percent are the game starting.
-    setStatus: function(text) {
+    setStatus: function (text) {
       const match = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
       if (match && Number(match[2]) > 0) showProgress(0.95 * Number(match[1]) / Number(match[2]));
     },
-    onAbort: function(what) { showFailure("Timeseek stopped: " + what); },
+    onAbort: function (what) {
+      showFailure("Timeseek stopped: " + what);
+    },
     timeseekFailed: showFailure,
     // A ?play= code that did not open: the game plays on, the line says why.
-    timeseekNotice: function(message) {
-      failure.style.display = 'block';
+    timeseekNotice: function (message) {
+      failure.style.display = "block";
       failure.textContent = message;
-      setTimeout(function() { failure.style.display = 'none'; }, 6000);
+      setTimeout(function () { failure.style.display = "none"; }, 6000);
     },
-    timeseekStarted: function(handle) {
+    timeseekStarted: function (handle) {
       game = handle;
       showProgress(1);
       // The game's first frame runs in the next animation frame; it has been
