@@ -1,10 +1,12 @@
 // Share codes: how long a code is and how fast it opens.
 //
 // BM_SketchCodeLength: a level of 300 objects and 40 timeline keys, written
-// as a level editor would (kit placements on a 5 cm grid turned in steps of
-// 15 degrees, a few plain meshes, clues, a timeline of walks and an active
-// span), encoded once per iteration. The counter `chars` is the code's
-// length (goal: under 4,000), `json_bytes` the minified level's.
+// as a level editor would: 260 kit placements numbered per kit (Tree1,
+// Tree2...) over 20 x 20 m on a 5 cm grid, turned in steps of 15 degrees,
+// 36 plain meshes, three targets with clues, a timeline of four walks and
+// the sky (40 keys) and an active span. Encoded once per iteration; the
+// counter `chars` is the code's length (goal: under 4,000), `json_bytes` the
+// minified level's.
 //
 // BM_ShippedCodeLength/<i>: the same for the catalogue's levels as shipped;
 // the label names the level.
@@ -40,15 +42,17 @@ namespace {
 
 using nlohmann::json;
 
-double OnGrid(double value, double step) {
-  return std::round(value / step) * step;
+// A grid of 1/perMetre, divided rather than multiplied so that the double is
+// the one its shortest decimal reads as (0.15, not 0.15000000000000002).
+double OnGrid(double value, double perMetre) {
+  return std::round(value * perMetre) / perMetre;
 }
 
 // 300 objects: 260 kit placements, 36 plain meshes and the Targets group
 // with three targets; a timeline with 40 keys in all.
 json SketchedLevel() {
   std::mt19937 random(7);
-  std::uniform_real_distribution<double> across(-14.0, 14.0);
+  std::uniform_real_distribution<double> across(-10.0, 10.0);
   std::uniform_int_distribution<int> turn(0, 23);
   const char* kits[] = {"Person", "Tree", "House", "Crate",  "Bench",  "LampPost",
                         "Car",    "Bush", "Dog",   "Barrel", "Flower", "Rock"};
@@ -56,20 +60,19 @@ json SketchedLevel() {
   for (int i = 0; i < 260; ++i) {
     const std::string kit = kits[i % std::size(kits)];
     json placement{{"kit", kit},
-                   {"name", kit + std::to_string(i)},
-                   {"position", {OnGrid(across(random), 0.05), 0, OnGrid(across(random), 0.05)}},
+                   {"name", kit + std::to_string(i / std::size(kits) + 1)},  // Tree1, Tree2...
+                   {"position", {OnGrid(across(random), 20), 0, OnGrid(across(random), 20)}},
                    {"rotation", {0, turn(random) * 15, 0}}};
     if (kit == "Person" && i % 3 == 0) placement["pose"] = "sit";
     children.push_back(placement);
   }
   for (int i = 0; i < 36; ++i) {
-    children.push_back(
-        {{"name", "Stone" + std::to_string(i)},
-         {"position", {OnGrid(across(random), 0.05), 0.1, OnGrid(across(random), 0.05)}},
-         {"scale", {0.4, 0.2, 0.3}},
-         {"components",
-          json::array(
-              {{{"type", "MeshRenderer"}, {"mesh", "sphere"}, {"color", {0.5, 0.5, 0.55, 1}}}})}});
+    children.push_back({{"name", "Stone" + std::to_string(i)},
+                        {"position", {OnGrid(across(random), 20), 0.1, OnGrid(across(random), 20)}},
+                        {"scale", {0.4, 0.2, 0.3}},
+                        {"components", json::array({{{"type", "MeshRenderer"},
+                                                     {"mesh", "sphere"},
+                                                     {"color", {0.5, 0.5, 0.55, 1}}}})}});
   }
   json targets = json::array();
   const char* targetKits[] = {"Cat", "Duck", "Bicycle"};
@@ -89,9 +92,9 @@ json SketchedLevel() {
   for (int walker = 0; walker < 4; ++walker) {  // 4 walks of 8 keys
     json keys = json::array();
     for (int k = 0; k < 8; ++k) {
-      keys.push_back({k * 2.5, OnGrid(across(random), 0.05), 0, OnGrid(across(random), 0.05)});
+      keys.push_back({k * 2.5, OnGrid(across(random), 20), 0, OnGrid(across(random), 20)});
     }
-    tracks.push_back({{"target", "Person" + std::to_string(walker * 12)},
+    tracks.push_back({{"target", "Person" + std::to_string(walker + 1)},
                       {"property", "position"},
                       {"keys", keys}});
   }
@@ -126,7 +129,8 @@ json SketchedLevel() {
           {"components",
            json::array({manager,
                         {{"type", "TimelinePlayer"}, {"duration", 20.0}, {"tracks", tracks}},
-                        {{"type", "TimelineController"}}})},
+                        {{"type", "TimelineController"}},
+                        {{"type", "Lighting"}}})},
           {"children", children}};
 }
 

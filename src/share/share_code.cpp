@@ -1,9 +1,12 @@
 #include "share/share_code.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "share/base64_url.h"
+#include "share/number_columns.h"
 #include "share/share_deflate.h"
 #include "share/share_dictionary.h"
 #include "share/share_level_checks.h"
@@ -11,7 +14,7 @@
 namespace ts {
 namespace {
 
-constexpr std::size_t kHeaderBytes = 5;  // version, CRC-32
+constexpr std::size_t kHeaderBytes = 5;  // version, CRC-32 (the structure's size follows)
 
 // The level files' own nesting limit (data_json.h) holds for codes too: the
 // checks after parsing recurse as deep as the text nests.
@@ -27,6 +30,27 @@ ShareCodeResult Refused(ShareCodeFault fault, std::string reason) {
 std::uint32_t ReadBigEndian(std::span<const std::uint8_t, 4> bytes) {
   return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
          (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+void PutVarint(std::uint64_t value, std::vector<std::uint8_t>& out) {
+  while (value >= 0x80) {
+    out.push_back(static_cast<std::uint8_t>((value & 0x7F) | 0x80));
+    value >>= 7;
+  }
+  out.push_back(static_cast<std::uint8_t>(value));
+}
+
+// Takes a varint of at most four bytes off the front of `bytes`.
+std::optional<std::uint64_t> TakeVarint(std::span<const std::uint8_t>& bytes) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < 4 && i < bytes.size(); ++i) {
+    value |= std::uint64_t{bytes[i] & 0x7Fu} << (7 * i);
+    if ((bytes[i] & 0x80) == 0) {
+      bytes = bytes.subspan(i + 1);
+      return value;
+    }
+  }
+  return std::nullopt;
 }
 
 nlohmann::json ParseLimited(std::string_view text) {
@@ -45,27 +69,29 @@ nlohmann::json ParseLimited(std::string_view text) {
 }  // namespace
 
 std::string EncodeShareCode(std::string_view levelJson) {
-  std::string minified;
+  SplitNumbers split;
   try {
-    minified = ParseLimited(levelJson).dump();
+    split = SplitOutNumbers(ParseLimited(levelJson));
   } catch (const nlohmann::json::exception& error) {
     throw std::invalid_argument(std::string("the level is not JSON: ") + error.what());
   } catch (const std::length_error& error) {
     throw std::invalid_argument(std::string("the level is ") + error.what());
   }
-  if (minified.size() > kMaxShareLevelBytes) {
-    throw std::length_error("the level is " + std::to_string(minified.size()) +
+  if (split.structure.size() > kMaxShareLevelBytes || split.numbers.size() > kMaxShareLevelBytes) {
+    throw std::length_error("the level is " + std::to_string(split.structure.size()) +
                             " bytes of JSON; a share code holds at most " +
                             std::to_string(kMaxShareLevelBytes));
   }
-  const std::uint32_t crc = Crc32(minified);
-  std::vector<std::uint8_t> bytes{kShareCodeVersion,
-                                  static_cast<std::uint8_t>(crc >> 24),
-                                  static_cast<std::uint8_t>(crc >> 16),
-                                  static_cast<std::uint8_t>(crc >> 8),
-                                  static_cast<std::uint8_t>(crc)};
-  const std::vector<std::uint8_t> stream = DeflateRaw(minified, *ShareDictionary(kShareCodeVersion));
-  bytes.insert(bytes.end(), stream.begin(), stream.end());
+  const std::uint32_t crc = Crc32(split.structure + split.numbers);
+  std::vector<std::uint8_t> bytes{
+      kShareCodeVersion, static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16),
+      static_cast<std::uint8_t>(crc >> 8), static_cast<std::uint8_t>(crc)};
+  const std::vector<std::uint8_t> structure =
+      DeflateRaw(split.structure, *ShareDictionary(kShareCodeVersion));
+  const std::vector<std::uint8_t> numbers = DeflateRaw(split.numbers, {});
+  PutVarint(structure.size(), bytes);
+  bytes.insert(bytes.end(), structure.begin(), structure.end());
+  bytes.insert(bytes.end(), numbers.begin(), numbers.end());
   return EncodeBase64Url(bytes);
 }
 
@@ -89,30 +115,39 @@ ShareCodeResult DecodeShareCode(std::string_view code, const ShareCodeChecks& ch
                        "; this game reads version " + std::to_string(kShareCodeVersion));
   }
   const std::uint32_t crc = ReadBigEndian(std::span<const std::uint8_t, 4>(bytes->data() + 1, 4));
-  const std::span<const std::uint8_t> stream(bytes->data() + kHeaderBytes,
-                                             bytes->size() - kHeaderBytes);
-  Inflated inflated = InflateRaw(stream, *dictionary, kMaxShareLevelBytes);
-  if (inflated.outcome == Inflated::Outcome::kTooLarge) {
+  std::span<const std::uint8_t> rest(bytes->data() + kHeaderBytes, bytes->size() - kHeaderBytes);
+  const std::optional<std::uint64_t> structureSize = TakeVarint(rest);
+  if (!structureSize || *structureSize > rest.size()) {
+    return Refused(ShareCodeFault::kDamaged, "the code's compressed level is damaged");
+  }
+  const std::size_t structureBytes = static_cast<std::size_t>(*structureSize);
+  Inflated structure = InflateRaw(rest.first(structureBytes), *dictionary, kMaxShareLevelBytes);
+  Inflated numbers = structure.outcome == Inflated::Outcome::kDone
+                         ? InflateRaw(rest.subspan(structureBytes), {}, kMaxShareLevelBytes)
+                         : Inflated{};
+  if (structure.outcome == Inflated::Outcome::kTooLarge ||
+      numbers.outcome == Inflated::Outcome::kTooLarge) {
     return Refused(ShareCodeFault::kTooLarge, "the level inflates past " +
                                                   std::to_string(kMaxShareLevelBytes) + " bytes");
   }
-  if (inflated.outcome == Inflated::Outcome::kDamaged) {
+  if (structure.outcome != Inflated::Outcome::kDone ||
+      numbers.outcome != Inflated::Outcome::kDone) {
     return Refused(ShareCodeFault::kDamaged, "the code's compressed level is damaged");
   }
-  if (Crc32(inflated.text) != crc) {
+  if (Crc32(structure.text + numbers.text) != crc) {
     return Refused(ShareCodeFault::kWrongChecksum,
                    "the code's checksum does not match its level: a character was changed or lost");
   }
   nlohmann::json level;
   try {
-    level = ParseLimited(inflated.text);
-  } catch (const nlohmann::json::out_of_range& error) {
-    return Refused(ShareCodeFault::kNumberOutOfRange,
-                   std::string("the level holds a number out of range: ") + error.what());
+    level = ParseLimited(structure.text);
   } catch (const nlohmann::json::exception& error) {
     return Refused(ShareCodeFault::kDamaged, std::string("the level is not JSON: ") + error.what());
   } catch (const std::length_error& error) {
     return Refused(ShareCodeFault::kDamaged, std::string("the level is ") + error.what());
+  }
+  if (std::string why; !RestoreNumbers(level, numbers.text, why)) {
+    return Refused(ShareCodeFault::kDamaged, "the level's numbers are damaged: " + why);
   }
   ShareLevelVerdict verdict = CheckSharedLevel(level, checks);
   if (verdict.fault != ShareCodeFault::kNone) return Refused(verdict.fault, std::move(verdict.reason));

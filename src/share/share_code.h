@@ -2,10 +2,14 @@
 //
 // A code is URL-safe base64 (A-Z a-z 0-9 - _, no padding) of
 //   byte 0      the format's version (kShareCodeVersion; 0 is never used)
-//   bytes 1..4  CRC-32 of the level's JSON text, big-endian
-//   bytes 5..   that text, minified, as a raw deflate stream with the
-//               version's preset dictionary (share_dictionary.h)
-// The version comes first and alone, so that any later format (another
+//   bytes 1..4  CRC-32 of the inflated level (structure, then numbers), big-endian
+//   varint      the byte length of the next stream
+//   stream      the level's structure (number_columns.h) as raw deflate with
+//               the version's preset dictionary (share_dictionary.h)
+//   stream      the level's numbers as raw deflate, to the code's end
+// The level's numbers go apart from its text because both then compress
+// better: a level of kit placements codes in about a quarter less. The
+// version comes first and alone, so that any later format (another
 // dictionary, another layout) is told apart from a damaged code: a version
 // this game does not know reads as "made by a newer game".
 //
@@ -42,16 +46,16 @@ inline constexpr double kMaxShareNumber = 1.0e6;
 
 enum class ShareCodeFault {
   kNone,
-  kBadText,          // empty, or not URL-safe base64, or too short to hold a header
-  kNewerVersion,     // a version this game does not know
-  kDamaged,          // the deflate stream or the JSON inside is broken
-  kWrongChecksum,    // the text inflated, but is not the text that was coded
-  kTooLarge,         // inflates past kMaxShareLevelBytes
-  kTooManyObjects,   // more than kMaxShareObjects objects
-  kUnknownField,     // a key no level object or component entry has
-  kNumberOutOfRange, // a number past kMaxShareNumber
-  kUnknownKit,       // places a kit the game does not have
-  kNotALevel,        // JSON, but not a level (no name, no LevelManager)
+  kBadText,           // empty, or not URL-safe base64, or too short to hold a header
+  kNewerVersion,      // a version this game does not know
+  kDamaged,           // a deflate stream, the JSON or the numbers inside are broken
+  kWrongChecksum,     // the text inflated, but is not the text that was coded
+  kTooLarge,          // inflates past kMaxShareLevelBytes
+  kTooManyObjects,    // more than kMaxShareObjects objects
+  kUnknownField,      // a key no level object or component entry has
+  kNumberOutOfRange,  // a number past kMaxShareNumber
+  kUnknownKit,        // places a kit the game does not have
+  kNotALevel,         // JSON, but not a level (no name, no LevelManager)
 };
 
 struct ShareCodeResult {

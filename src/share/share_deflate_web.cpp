@@ -23,7 +23,8 @@ EM_JS(int, PageDeflateRaw, (const unsigned char* text, int textSize,
   if (typeof fflate === "undefined" || !fflate.deflateSync) return -2;
   const input = HEAPU8.slice(text, text + textSize);
   const dict = HEAPU8.slice(dictionary, dictionary + dictionarySize);
-  const bytes = fflate.deflateSync(input, {level: 9, mem: 8, dictionary: dict});
+  const options = dictionarySize > 0 ? {level: 9, mem: 8, dictionary: dict} : {level: 9, mem: 8};
+  const bytes = fflate.deflateSync(input, options);
   if (bytes.length > outputCapacity) return -3;
   HEAPU8.set(bytes, output);
   return bytes.length;
@@ -40,7 +41,7 @@ EM_JS(int, PageInflateRaw, (const unsigned char* stream, int streamSize,
   let written = 0;
   let tooLarge = false;
   let ended = false;
-  const inflater = new fflate.Inflate({dictionary: dict}, (chunk, final) => {
+  const inflater = new fflate.Inflate(dictionarySize > 0 ? {dictionary: dict} : {}, (chunk, final) => {
     if (written + chunk.length > limit) {
       tooLarge = true;
       throw new Error("too large");
@@ -50,6 +51,7 @@ EM_JS(int, PageInflateRaw, (const unsigned char* stream, int streamSize,
     if (final) ended = true;
   });
   const piece = 256;
+  if (streamSize === 0) return -1;
   try {
     for (let at = 0; at < streamSize; at += piece) {
       const end = Math.min(at + piece, streamSize);

@@ -6,38 +6,41 @@ namespace ts {
 namespace {
 
 // Deflate finds matches nearest the text soonest, so the commonest pieces
-// come last. Written as minified level JSON, the way the coded text reads.
+// come last. Written as a level's structure reads (number_columns.h):
+// minified, keys in sorted order, every number 0.
 constexpr std::string_view kVersion1 =
-    R"({"type":"Lighting","skyColor":[,"ambientColor":[,"lightColor":[)"
-    R"({"type":"TimelineController"},{"type":"TimelinePlayer","duration":)"
-    R"({"target":".","property":"sky","keys":[[0,)"
-    R"({"target":".","property":"lightColor","keys":[[0,)"
-    R"({"target":".","property":"ambient","keys":[[0,)"
-    R"({"target":".","property":"lightIntensity","keys":[[0,)"
-    R"("castShadows":false,"emission":[,"enabled":false},)"
+    R"({"ambientColor":[0,0,0,0],"lightColor":[0,0,0,0],"skyColor":[0,0,0,0],"type":"Lighting"})"
+    R"({"type":"TimelineController"},{"duration":0,"tracks":[)"
+    R"({"keys":[[0,0,0,0],[0,0,0,0]],"property":"sky","target":"."},)"
+    R"({"keys":[[0,0,0,0],[0,0,0,0]],"property":"lightColor","target":"."},)"
+    R"({"keys":[[0,0,0,0],[0,0,0,0]],"property":"ambient","target":"."},)"
+    R"({"keys":[[0,0],[0,0]],"property":"lightIntensity","target":"."},)"
+    R"("type":"TimelinePlayer"},"castShadows":false,"emission":[0,0,0,0],)"
     R"(Apple Barrel Bench Bicycle Bird Boat Bottle Bread Bucket Bus Bush Cake Car Cat Chair )"
     R"(Chef Child Cow Crate Cup Dog Duck Fence Fish Flower Hammer Horse House Ladder )"
     R"(LampPost Lantern Mailbox Person Pig PineTree Rabbit Rock Sheep Shop Signpost Table )"
-    R"(Tower Tree Truck Umbrella "parts":{"ArmL":{"rotation":[,"ArmR":{"rotation":[)"
-    R"("LegL":{"rotation":[,"LegR":{"rotation":[,"Head":{"rotation":[)"
+    R"(Tower Tree Truck Umbrella "parts":{"ArmL":{"rotation":[0,0,0]},"ArmR":{"rotation":[0,0,0]},)"
+    R"("Head":{"rotation":[0,0,0]},"LegL":{"rotation":[0,0,0]},"LegR":{"rotation":[0,0,0]}},)"
     R"("pose":"stand","pose":"sit","pose":"walk","pose":"fly",)"
-    R"({"name":"Targets","children":[{"name":")"
-    R"("tag":"Marker","components":[{"type":"BoxCollider","size":[,"center":[)"
-    R"({"type":"Outline","enabled":false},{"type":"MarkerManager"}]},)"
-    R"({"type":"LevelManager","samples":["Images/Levels/","/Target0","/Target1","/Target2"],)"
-    R"("findObjs":["Targets/"],"isOrtho":true,"camView":,"camPos":[0,20,-20],"camRot":[45,0,0],)"
-    R"("lightRot":[,"findTimes":[[[0,]]],"clues":[{"en":"the ","zh":"的"},)"
-    R"("colors":{"shirt":[,"skin":[,"trousers":[,"hair":[,"feathers":[,"petals":[,"wood":[},)"
-    R"({"target":"","property":"active","spans":[[)"
-    R"({"target":"","property":"position","keys":[[0,)"
-    R"({"target":"","property":"rotation","keys":[[0,0,0,0],[)"
-    R"({"name":"","position":[,"rotation":[0,180,0],"scale":[)"
-    R"(,"children":[{"name":")"
-    R"({"type":"MeshRenderer","mesh":"cylinder","color":[)"
-    R"({"type":"MeshRenderer","mesh":"sphere","color":[)"
-    R"({"type":"MeshRenderer","mesh":"box","color":[)"
-    R"(],"components":[{"type":"MeshRenderer","mesh":"box","color":[)"
-    R"({"kit":"Person","name":"","position":[,"rotation":[0,)";
+    R"({"children":[{"colors":{)"
+    R"("components":[{"center":[0,0,0],"size":[0,0,0],"type":"BoxCollider"},)"
+    R"({"enabled":false,"type":"Outline"},{"type":"MarkerManager"}],"kit":")"
+    R"("scale":[0,0,0],"tag":"Marker"},],"name":"Targets"},)"
+    R"({"camPos":[0,0,0],"camRot":[0,0,0],"camView":0,"clues":[{"en":"the ","zh":"的"},)"
+    R"(],"findObjs":["Targets/"],"findTimes":[[[0,0]],[[0,0]]],"isOrtho":true,"lightRot":[0,0,0],)"
+    R"("samples":["Images/Levels//Target0","Images/Levels//Target1","Images/Levels//Target2"],)"
+    R"("type":"LevelManager"},)"
+    R"("colors":{"hair":[0,0,0,0],"shirt":[0,0,0,0],"skin":[0,0,0,0],"trousers":[0,0,0,0]},)"
+    R"("feathers":[0,0,0,0],"petals":[0,0,0,0],"wood":[0,0,0,0],)"
+    R"({"property":"active","spans":[[0,0]],"target":"},)"
+    R"({"keys":[[0,0,0,0],[0,0,0,0],[0,0,0,0]],"property":"position","target":"},)"
+    R"({"keys":[[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,0,0]],"property":"rotation","target":"},)"
+    R"({"components":[{"color":[0,0,0,0],"mesh":"cylinder","type":"MeshRenderer"}],"name":")"
+    R"({"components":[{"color":[0,0,0,0],"mesh":"sphere","type":"MeshRenderer"}],"name":")"
+    R"({"components":[{"color":[0,0,0,0],"mesh":"box","type":"MeshRenderer"}],"name":")"
+    R"(","position":[0,0,0],"scale":[0,0,0]},)"
+    R"({"kit":"Person","name":"Person","position":[0,0,0],"rotation":[0,0,0]},)"
+    R"({"kit":"Tree","name":"Tree","position":[0,0,0],"rotation":[0,0,0]},{"kit":")";
 
 }  // namespace
 

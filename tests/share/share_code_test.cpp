@@ -2,6 +2,7 @@
 // code can carry is refused with its own fault.
 #include "share/share_code.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "share/base64_url.h"
+#include "share/number_columns.h"
 #include "share/share_deflate.h"
 #include "share/share_dictionary.h"
 #include "share_test_levels.h"
@@ -36,6 +38,18 @@ TEST(ShareCode, TheSameLevelAlwaysGivesTheSameCode) {
 
 TEST(ShareCode, TextThatIsNotJsonIsNotCoded) {
   EXPECT_THROW(EncodeShareCode("{\"name\": "), std::invalid_argument);
+}
+
+TEST(NumberColumns, EveryKindOfNumberComesBackBitForBit) {
+  const nlohmann::json level = nlohmann::json::parse(
+      R"({"a":[0,1,-1,20,0.5,-12.35,3.1415926535,1e-9,1e300,-0.0,123456789012,0.1,2.675,)"
+      R"(18446744073709551615,-9007199254740993],"b":{"c":[[0,0.25],[1.5,-7]],"d":7.000001}})");
+  const SplitNumbers split = SplitOutNumbers(level);
+  nlohmann::json back = nlohmann::json::parse(split.structure);
+  std::string why;
+  ASSERT_TRUE(RestoreNumbers(back, split.numbers, why)) << why;
+  EXPECT_EQ(back.dump(), level.dump()) << "the same text, integers and doubles alike";
+  EXPECT_TRUE(std::signbit(back["a"][9].get<double>())) << "-0 keeps its sign";
 }
 
 TEST(Base64Url, EveryLengthComesBackAndEachCodeHasOneSpelling) {
@@ -72,11 +86,15 @@ TEST_P(DamagedCodes, AreRefusedWithTheirOwnFault) {
 
 std::vector<DamagedCode> DamagedCodeTable() {
   using testing::CodeOf;
+  using testing::CodeOfLevel;
   using testing::SmallLevel;
-  const std::string good = CodeOf(1, SmallLevel().dump());
+  const std::string good = CodeOfLevel(1, SmallLevel());
+  const SplitNumbers split = SplitOutNumbers(SmallLevel());
   std::string wrongSum = good;
   wrongSum[3] = wrongSum[3] == 'A' ? 'B' : 'A';  // a character of the checksum
   const std::vector<std::uint8_t> goodBytes = *DecodeBase64Url(good);
+  const std::string cutShort =
+      EncodeBase64Url(std::span<const std::uint8_t>(goodBytes.data(), goodBytes.size() - 6));
   const std::string headerOnly =
       EncodeBase64Url(std::span<const std::uint8_t>(goodBytes.data(), 5));
 
@@ -88,8 +106,13 @@ std::vector<DamagedCode> DamagedCodeTable() {
   unknownKey["children"][0]["colour"] = "red";
   nlohmann::json huge = SmallLevel();
   huge["children"][0]["position"] = {0, 1e300, 0};
+  // A code written by another program may carry any double, NaN and infinity among them.
   nlohmann::json notANumber = SmallLevel();
-  notANumber["children"][0]["scale"] = {1, nullptr, 1};  // what a JSON writer makes of NaN
+  notANumber["children"][0]["scale"] = {1, std::nan(""), 1};
+  nlohmann::json infinite = SmallLevel();
+  infinite["children"][0]["position"] = {0, -HUGE_VAL, 0};
+  nlohmann::json nullNumber = SmallLevel();
+  nullNumber["children"][0]["scale"] = {1, nullptr, 1};  // what a JSON writer makes of NaN
   nlohmann::json unknownKit = SmallLevel();
   unknownKit["children"].push_back({{"kit", "Dragon"}, {"name", "Smaug"}});
   nlohmann::json noManager = SmallLevel();
@@ -100,26 +123,35 @@ std::vector<DamagedCode> DamagedCodeTable() {
       {"NotBase64", good.substr(0, 20) + "$" + good.substr(21), ShareCodeFault::kBadText, "base64"},
       {"PaddedBase64", good + "==", ShareCodeFault::kBadText, "base64"},
       {"CutToTheHeader", headerOnly, ShareCodeFault::kBadText, "short"},
-      {"NewerVersion", CodeOf(2, SmallLevel().dump()), ShareCodeFault::kNewerVersion, "version 2"},
-      {"VersionZero", CodeOf(0, SmallLevel().dump()), ShareCodeFault::kNewerVersion, "version 0"},
+      {"NewerVersion", CodeOfLevel(2, SmallLevel()), ShareCodeFault::kNewerVersion, "version 2"},
+      {"VersionZero", CodeOfLevel(0, SmallLevel()), ShareCodeFault::kNewerVersion, "version 0"},
       {"WrongChecksum", wrongSum, ShareCodeFault::kWrongChecksum, "checksum"},
-      {"CutShort", good.substr(0, good.size() - 8), ShareCodeFault::kDamaged, "damaged"},
-      {"TrailingBytes", CodeOf(1, SmallLevel().dump(), "tail"), ShareCodeFault::kDamaged,
+      {"CutShort", cutShort, ShareCodeFault::kDamaged, "damaged"},
+      {"TrailingBytes", CodeOf(1, split.structure, split.numbers, "tail"), ShareCodeFault::kDamaged,
        "damaged"},
+      {"NumbersMissing",
+       CodeOf(1, split.structure, split.numbers.substr(0, split.numbers.size() - 1)),
+       ShareCodeFault::kDamaged, "numbers"},
+      {"NumbersLeftOver", CodeOf(1, split.structure, split.numbers + '\x0E'),
+       ShareCodeFault::kDamaged, "numbers go on"},
+      {"UnknownNumberKind", CodeOf(1, R"({"name":"Yard","position":[0]})", "\x0F"),
+       ShareCodeFault::kDamaged, "kind of number"},
       {"ZipBomb", CodeOf(1, std::string(kMaxShareLevelBytes + 1, ' ')), ShareCodeFault::kTooLarge,
        "inflates past"},
       {"NotJson", CodeOf(1, "{\"name\":"), ShareCodeFault::kDamaged, "not JSON"},
       {"NestedTooDeep", CodeOf(1, std::string(200, '[') + std::string(200, ']')),
        ShareCodeFault::kDamaged, "nested"},
-      {"NotALevel", CodeOf(1, "[1,2,3]"), ShareCodeFault::kNotALevel, "not a JSON object"},
-      {"NoLevelManager", CodeOf(1, noManager.dump()), ShareCodeFault::kNotALevel, "LevelManager"},
-      {"TooManyObjects", CodeOf(1, manyObjects.dump()), ShareCodeFault::kTooManyObjects, "objects"},
-      {"UnknownKey", CodeOf(1, unknownKey.dump()), ShareCodeFault::kUnknownField, "colour"},
-      {"HugeNumber", CodeOf(1, huge.dump()), ShareCodeFault::kNumberOutOfRange, "1e+300"},
-      {"NumberPastDouble", CodeOf(1, R"({"name":"Yard","position":[1e400,0,0]})"),
-       ShareCodeFault::kNumberOutOfRange, "out of range"},
-      {"NotANumber", CodeOf(1, notANumber.dump()), ShareCodeFault::kNumberOutOfRange, "NaN"},
-      {"UnknownKit", CodeOf(1, unknownKit.dump()), ShareCodeFault::kUnknownKit, "Dragon"},
+      {"NotALevel", CodeOfLevel(1, nlohmann::json::array({1, 2, 3})), ShareCodeFault::kNotALevel,
+       "not a JSON object"},
+      {"NoLevelManager", CodeOfLevel(1, noManager), ShareCodeFault::kNotALevel, "LevelManager"},
+      {"TooManyObjects", CodeOfLevel(1, manyObjects), ShareCodeFault::kTooManyObjects, "objects"},
+      {"UnknownKey", CodeOfLevel(1, unknownKey), ShareCodeFault::kUnknownField, "colour"},
+      {"HugeNumber", CodeOfLevel(1, huge), ShareCodeFault::kNumberOutOfRange, "1e+300"},
+      {"Infinity", CodeOfLevel(1, infinite), ShareCodeFault::kNumberOutOfRange, "out of the range"},
+      {"NotANumber", CodeOfLevel(1, notANumber), ShareCodeFault::kNumberOutOfRange,
+       "out of the range"},
+      {"NullForANumber", CodeOfLevel(1, nullNumber), ShareCodeFault::kNumberOutOfRange, "NaN"},
+      {"UnknownKit", CodeOfLevel(1, unknownKit), ShareCodeFault::kUnknownKit, "Dragon"},
   };
 }
 

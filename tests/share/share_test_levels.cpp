@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "share/base64_url.h"
+#include "share/number_columns.h"
 #include "share/share_deflate.h"
 #include "share/share_dictionary.h"
 
@@ -48,15 +49,27 @@ std::string SmallLevelText() {
   return SmallLevel().dump(2);
 }
 
-std::string CodeOf(std::uint8_t version, const std::string& text, std::string_view trailing) {
-  const std::uint32_t crc = Crc32(text);
+std::string CodeOf(std::uint8_t version, const std::string& structure, const std::string& numbers,
+                   std::string_view trailing) {
+  const std::uint32_t crc = Crc32(structure + numbers);
   std::vector<std::uint8_t> bytes{
       version, static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16),
       static_cast<std::uint8_t>(crc >> 8), static_cast<std::uint8_t>(crc)};
-  const std::vector<std::uint8_t> stream = DeflateRaw(text, *ShareDictionary(1));
-  bytes.insert(bytes.end(), stream.begin(), stream.end());
+  const std::vector<std::uint8_t> first = DeflateRaw(structure, *ShareDictionary(1));
+  for (std::size_t size = first.size(); true; size >>= 7) {  // its length as a varint
+    bytes.push_back(static_cast<std::uint8_t>((size & 0x7F) | (size >= 0x80 ? 0x80 : 0)));
+    if (size < 0x80) break;
+  }
+  bytes.insert(bytes.end(), first.begin(), first.end());
+  const std::vector<std::uint8_t> second = DeflateRaw(numbers, {});
+  bytes.insert(bytes.end(), second.begin(), second.end());
   bytes.insert(bytes.end(), trailing.begin(), trailing.end());
   return EncodeBase64Url(bytes);
+}
+
+std::string CodeOfLevel(std::uint8_t version, const nlohmann::json& level) {
+  const SplitNumbers split = SplitOutNumbers(level);
+  return CodeOf(version, split.structure, split.numbers);
 }
 
 ShareCodeChecks ChecksWithKits(std::initializer_list<const char*> kits) {

@@ -170,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedInPlay{"BadText", [] { return std::string("not a code!"); }, "share.bad_text",
                       "base64"},
-        RefusedInPlay{"NewerVersion",
-                      [] { return testing::CodeOf(9, testing::SmallLevel().dump()); },
+        RefusedInPlay{"NewerVersion", [] { return testing::CodeOfLevel(9, testing::SmallLevel()); },
                       "share.newer_version", "version 9"},
         RefusedInPlay{"WrongChecksum",
                       [] {
