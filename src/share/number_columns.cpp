@@ -1,6 +1,5 @@
 #include "share/number_columns.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +24,19 @@ constexpr double kLargestScaled = 9007199254740992.0;  // 2^53
 constexpr std::size_t kDistinctIndices = 4;
 
 constexpr double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// std::bit_cast is missing from the browser build's standard library.
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double DoubleOf(std::uint64_t bits) {
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 std::uint64_t ZigZag(std::int64_t value) {
   return (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
@@ -72,7 +84,7 @@ void PutNumber(const nlohmann::json& number, std::string& out) {
     }
   }
   PutVarint(kRawDouble, out);
-  PutRaw(std::bit_cast<std::uint64_t>(value), out);
+  PutRaw(BitsOf(value), out);
 }
 
 // Every number of a level in the order both sides walk it (arrays in order,
@@ -140,7 +152,7 @@ class NumberReader {
         bits |= std::uint64_t{static_cast<unsigned char>(bytes_[at_++])} << (8 * byte);
       }
       if (kind == kRawDouble) {
-        out = std::bit_cast<double>(bits);
+        out = DoubleOf(bits);
       } else {
         out = bits;
       }
