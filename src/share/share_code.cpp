@@ -53,17 +53,39 @@ std::optional<std::uint64_t> TakeVarint(std::span<const std::uint8_t>& bytes) {
   return std::nullopt;
 }
 
-nlohmann::json ParseLimited(std::string_view text) {
-  const auto limitDepth = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-    const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                       event == nlohmann::json::parse_event_t::array_start;
-    if (opens && depth > kDeepestShareJson) {
-      throw std::length_error("nested more than " + std::to_string(kDeepestShareJson) +
-                              " levels deep");
+// Whether `text` nests arrays and objects at most `limit` deep, by its
+// brackets outside strings. Checked before parsing because nlohmann::json's
+// parser with a callback (which could count the depth as it goes) walks the
+// enclosing array at every object's end: a list of a hundred thousand tiny
+// objects would take it minutes.
+bool NestsWithin(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;  // the escaped character, whatever it is
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
     }
-    return true;
-  };
-  return nlohmann::json::parse(text, limitDepth);
+  }
+  return true;
+}
+
+nlohmann::json ParseLimited(std::string_view text) {
+  if (!NestsWithin(text, kDeepestShareJson)) {
+    throw std::length_error("nested more than " + std::to_string(kDeepestShareJson) +
+                            " levels deep");
+  }
+  return nlohmann::json::parse(text);
 }
 
 }  // namespace

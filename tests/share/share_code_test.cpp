@@ -115,6 +115,10 @@ std::vector<DamagedCode> DamagedCodeTable() {
   nullNumber["children"][0]["scale"] = {1, nullptr, 1};  // what a JSON writer makes of NaN
   nlohmann::json unknownKit = SmallLevel();
   unknownKit["children"].push_back({{"kit", "Dragon"}, {"name", "Smaug"}});
+  // A parse that walked the list at every object's end would take minutes.
+  std::string flatList = "[{}";
+  while (flatList.size() < kMaxShareLevelBytes - 3) flatList += ",{}";
+  flatList += "]";
   nlohmann::json noManager = SmallLevel();
   noManager["components"] = nlohmann::json::array();
 
@@ -141,6 +145,7 @@ std::vector<DamagedCode> DamagedCodeTable() {
       {"NotJson", CodeOf(1, "{\"name\":"), ShareCodeFault::kDamaged, "not JSON"},
       {"NestedTooDeep", CodeOf(1, std::string(200, '[') + std::string(200, ']')),
        ShareCodeFault::kDamaged, "nested"},
+      {"ALongFlatList", CodeOf(1, flatList), ShareCodeFault::kNotALevel, "not a JSON object"},
       {"NotALevel", CodeOfLevel(1, nlohmann::json::array({1, 2, 3})), ShareCodeFault::kNotALevel,
        "not a JSON object"},
       {"NoLevelManager", CodeOfLevel(1, noManager), ShareCodeFault::kNotALevel, "LevelManager"},
