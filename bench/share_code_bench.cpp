@@ -15,11 +15,14 @@
 //
 // BM_OpenShareCode: a code opened into play in a headless game: decoded,
 // checked against the assets' kits, expanded and made into a template,
-// handed to the loader as a restart, and the frames until the level is
-// handed over to play (goal: under 20 ms).
+// handed to the loader as a restart, the frames until the level is handed
+// over to play and one more. BM_OpenShareCodeDesktop: the same in the
+// game's window, every frame drawn with the target picture (goal: under
+// 20 ms; run it under xvfb-run).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -37,6 +40,9 @@
 #include "platform/resources.h"
 #include "share/share_code.h"
 #include "share/shared_level.h"
+#ifdef TIMESEEK_BENCH_DESKTOP
+#include "platform/desktop/desktop_backend.h"
+#endif
 
 namespace {
 
@@ -177,16 +183,11 @@ void BM_DecodeShareCode(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeShareCode)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenShareCode(benchmark::State& state) {
-  const ts::ScratchFolder data("timeseek-share-bench");
-  ts::SessionOptions options;
-  options.assetsPath = TIMESEEK_BENCH_ASSETS;
-  options.dataPath = data.path();
-  options.offline = true;
-  ts::GameSession session(options);
-  session.WriteReturningProfile();
-  session.Start();
-  session.Step(3);
+// Opens the sketched level's code into play in `session` (started, past its
+// first build) once per iteration: decoded, expanded, built, handed over,
+// and one frame more, the first the player sees of it. Going back to the
+// catalogue's level is outside the time.
+void OpenShareCodeIn(ts::GameSession& session, benchmark::State& state) {
   const std::string code = ts::EncodeShareCode(SketchedLevel().dump());
   for (auto _ : state) {
     ts::SharedLevel shared = ts::ReadSharedLevel(session.engine(), code);
@@ -197,21 +198,62 @@ void BM_OpenShareCode(benchmark::State& state) {
     ts::GameManager& game = session.game();
     ts::PlaySharedLevel(game, std::move(shared.level));
     int frames = 0;
-    while (!(game.currentLevel && game.currentLevel->gameObject().name() == "Sketch" &&
-             game.isPlaying) ||
-           frames < 2) {
+    while (!(game.currentLevel && game.currentLevel->gameObject().name() == "Sketch")) {
       session.Step();
       if (++frames > 10) {
         state.SkipWithError("the shared level was not handed over");
         return;
       }
     }
+    session.Step();  // its first frame on the screen, the target picture in it
     state.PauseTiming();
-    game.LevelSkip();  // back to the catalogue's level, outside the time
+    game.LevelSkip();
     session.Step(3);
     state.ResumeTiming();
   }
 }
+
+ts::SessionOptions BenchSession(const std::filesystem::path& data) {
+  ts::SessionOptions options;
+  options.assetsPath = TIMESEEK_BENCH_ASSETS;
+  options.dataPath = data;
+  options.offline = true;
+  return options;
+}
+
+void BM_OpenShareCode(benchmark::State& state) {
+  const ts::ScratchFolder data("timeseek-share-bench");
+  ts::GameSession session(BenchSession(data.path()));
+  session.WriteReturningProfile();
+  session.Start();
+  session.Step(3);
+  OpenShareCodeIn(session, state);
+}
 BENCHMARK(BM_OpenShareCode)->Unit(benchmark::kMillisecond);
+
+#ifdef TIMESEEK_BENCH_DESKTOP
+// The same in the game's window (hidden, vsync off; run under xvfb-run
+// where there is no display): the frames are drawn, the target picture read
+// and shown.
+void BM_OpenShareCodeDesktop(benchmark::State& state) {
+  const ts::ScratchFolder data("timeseek-share-bench");
+  ts::DesktopWindowOptions window;
+  window.visible = false;
+  window.vsync = false;
+  std::unique_ptr<ts::DesktopBackend> backend;
+  try {
+    backend = std::make_unique<ts::DesktopBackend>(window);
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  ts::GameSession session(BenchSession(data.path()), std::move(backend));
+  session.WriteReturningProfile();
+  session.Start();
+  session.Step(3);
+  OpenShareCodeIn(session, state);
+}
+BENCHMARK(BM_OpenShareCodeDesktop)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
