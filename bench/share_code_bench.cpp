@@ -16,9 +16,11 @@
 // BM_OpenShareCode: a code opened into play in a headless game: decoded,
 // checked against the assets' kits, expanded and made into a template,
 // handed to the loader as a restart, the frames until the level is handed
-// over to play and one more. BM_OpenShareCodeDesktop: the same in the
-// game's window, every frame drawn with the target picture (goal: under
-// 20 ms; run it under xvfb-run).
+// over to play and one more (the counter `frames`: the loader takes a frame
+// to clear the stage and one to hand the new level over). Goal: under 20 ms.
+// BM_OpenShareCodeDesktop: the same in the game's window, every frame drawn,
+// the target picture among them (run it under xvfb-run); BM_DesktopFrame:
+// one frame of the first level in that window, for reference.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -206,6 +208,7 @@ void OpenShareCodeIn(ts::GameSession& session, benchmark::State& state) {
       }
     }
     session.Step();  // its first frame on the screen, the target picture in it
+    state.counters["frames"] = frames + 1;
     state.PauseTiming();
     game.LevelSkip();
     session.Step(3);
@@ -254,6 +257,28 @@ void BM_OpenShareCodeDesktop(benchmark::State& state) {
   OpenShareCodeIn(session, state);
 }
 BENCHMARK(BM_OpenShareCodeDesktop)->Unit(benchmark::kMillisecond);
+
+// For reference: one frame of the catalogue's first level in that window,
+// what each of the frames an opening takes costs by itself.
+void BM_DesktopFrame(benchmark::State& state) {
+  const ts::ScratchFolder data("timeseek-share-bench");
+  ts::DesktopWindowOptions window;
+  window.visible = false;
+  window.vsync = false;
+  std::unique_ptr<ts::DesktopBackend> backend;
+  try {
+    backend = std::make_unique<ts::DesktopBackend>(window);
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  ts::GameSession session(BenchSession(data.path()), std::move(backend));
+  session.WriteReturningProfile();
+  session.Start();
+  session.Step(3);
+  for (auto _ : state) session.Step();
+}
+BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
