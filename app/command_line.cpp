@@ -90,6 +90,15 @@ const std::vector<Flag>& Flags() {
        [](CommandLine& o, const std::string& v) {
          return ParseName(v, o.level, "--level", "a level name or number");
        }},
+      {"--share", "FILE", "print the share code of the level file FILE and exit",
+       [](CommandLine& o, const std::string& v) {
+         return ParseName(v, o.share, "--share", "a level file");
+       }},
+      {"--play", "CODE",
+       "play the level of the share code CODE (with --autoplay: the bot plays it)",
+       [](CommandLine& o, const std::string& v) {
+         return ParseName(v, o.play, "--play", "a share code");
+       }},
       {"--size", "WxH", "the window's size (default 540x960)",
        [](CommandLine& o, const std::string& v) { return ParseSize(v, o.size); }},
       {"--frames", "N", "run N frames (of 1/60 s) and exit (--screenshot: default 60)",
@@ -179,6 +188,16 @@ std::string CheckCombination(const CommandLine& options) {
   }
   if (options.screenshot && options.autoplay) {
     return "--screenshot and --autoplay do not go together";
+  }
+  if (options.share && (options.play || options.validateLevels || options.autoplay ||
+                        options.screenshot || options.level)) {
+    return "--share prints a code and exits: it goes with no other mode";
+  }
+  if (options.play && (options.level || options.validateLevels)) {
+    return "--play does not go with --level or --validate-levels";
+  }
+  if (options.play && options.autoplay && *options.autoplay != 1) {
+    return "--play holds one level: it goes with --autoplay 1 only";
   }
   if (options.screenshot && options.headless) {
     return "--screenshot draws the game and cannot run --headless";

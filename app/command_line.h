@@ -45,6 +45,8 @@ struct CommandLine {
   std::optional<std::string> screenshot;  // PNG file
   std::optional<std::string> level;       // a catalogue name or a number from 1
   std::optional<WindowSize> size;
+  std::optional<std::string> share;  // a level file whose share code to print
+  std::optional<std::string> play;   // a share code to play
 };
 
 // A value of the command line that only the game's content can refuse (a

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/scratch_folder.h"
+#include "app/share_play.h"
 #include "level/game_manager.h"
 #include "platform/audio/audio_device.h"
 #include "platform/desktop/desktop_backend.h"
@@ -116,6 +117,7 @@ int RunDesktopGame(const CommandLine& options, SessionOptions session) {
     if (scratch) game.WriteReturningProfile();
     game.Start();
     if (options.level) game.JumpToLevel(*options.level);
+    if (options.play) OpenShareCode(game, *options.play);
 
     if (screenshot) {
       const std::int64_t frames =

@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "app/level_checker.h"
 #include "app/scratch_folder.h"
+#include "app/share_play.h"
 #include "platform/application.h"
 #include "profile/data_folder_lock.h"
 
@@ -82,6 +83,7 @@ int Fail(const std::string& message, int status = 1) {
 }  // namespace
 
 int RunGame(const CommandLine& options, const WindowedGame& windowed) {
+  if (options.share) return PrintShareCode(*options.share, stdout, stderr);
   SessionOptions session;
   session.assetsPath = AssetsPath(options);
   session.dataPath =
@@ -133,6 +135,7 @@ int RunGame(const CommandLine& options, const WindowedGame& windowed) {
     }
     game.Start();
     if (options.level) game.JumpToLevel(*options.level);
+    if (options.play) OpenShareCode(game, *options.play);
     if (options.background) {
       game.SetBeforeFrame(
           [schedule = BackgroundSchedule(game.headless(), *options.background,

@@ -13,6 +13,8 @@ packages=(
   clang-format
   nlohmann-json3-dev
   libssl-dev
+  # Share codes: deflate and CRC-32.
+  zlib1g-dev
   libglm-dev
   libgtest-dev
   libgmock-dev

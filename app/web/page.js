@@ -57,6 +57,9 @@
     const level = query.get("level");
     if (level !== null && /^[A-Za-z0-9_-]{1,64}$/.test(level)) args.push("level=" + level);
     if (query.get("returning") === "1") args.push("returning=1");
+    // A share code is URL-safe base64; the game reads it as untrusted.
+    const play = query.get("play");
+    if (play !== null && /^[A-Za-z0-9_-]{1,1048576}$/.test(play)) args.push("play=" + play);
     return args;
   }
 
@@ -117,6 +120,12 @@
       showFailure("Timeseek stopped: " + what);
     },
     timeseekFailed: showFailure,
+    // A ?play= code that did not open: the game plays on, the line says why.
+    timeseekNotice: function (message) {
+      failure.style.display = "block";
+      failure.textContent = message;
+      setTimeout(function () { failure.style.display = "none"; }, 6000);
+    },
     timeseekStarted: function (handle) {
       game = handle;
       showProgress(1);

@@ -76,6 +76,9 @@ nlohmann::json LevelState(GameSession& session, const GameManager& game) {
                           {"found", game.stepIndex},
                           {"targets", game.stepCount},
                           {"complete", game.stepCount > 0 && game.stepIndex >= game.stepCount}};
+  // The level on the stage, which a shared level makes another than the one reached.
+  level["playing"] = game.currentLevel ? nlohmann::json(game.currentLevel->gameObject().name())
+                                       : nlohmann::json(nullptr);
   try {
     const auto catalogue = session.engine().resources().Load<LevelData>(LevelData::kPath);
     if (profile.levelNum < catalogue->levelList.size()) {

@@ -6,7 +6,9 @@
 // browser's IndexedDB. Its query string reaches here as arguments:
 // "level=NAME" (a catalogue name or a number from 1) starts in that level,
 // "returning=1" starts with a profile past the terms and the tutorial; both
-// are for tests and benchmarks. The functions marked EMSCRIPTEN_KEEPALIVE are
+// are for tests and benchmarks. "play=CODE" (a link's ?play=) opens a share
+// code's level straight into play; a code that cannot be played leaves the
+// player's own level and tells the player why. The functions marked EMSCRIPTEN_KEEPALIVE are
 // what page.js calls.
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include <emscripten/emscripten.h>
 
 #include "app/game_session.h"
+#include "app/share_play.h"
 #include "app/web/page_probe.h"
 #include "platform/audio/audio_device.h"
 #include "platform/openal/openal_audio_output.h"
@@ -39,6 +42,7 @@ constexpr std::size_t kKeptFrameTimes = 20000;
 
 struct PageArguments {
   std::string level;
+  std::string play;
   bool returning = false;
 };
 
@@ -48,6 +52,8 @@ PageArguments ReadArguments(int argc, char** argv) {
     const std::string_view argument(argv[i]);
     if (argument.starts_with("level=")) {
       arguments.level = argument.substr(6);
+    } else if (argument.starts_with("play=")) {
+      arguments.play = argument.substr(5);
     } else if (argument == "returning=1") {
       arguments.returning = true;
     } else {
@@ -129,6 +135,9 @@ EM_JS(void, HandToPage, (void* game), {
 EM_JS(void, ShowFailure, (const char* message), {
   if (typeof Module.timeseekFailed === "function") Module.timeseekFailed(UTF8ToString(message));
 });
+EM_JS(void, ShowNotice, (const char* message), {
+  if (typeof Module.timeseekNotice === "function") Module.timeseekNotice(UTF8ToString(message));
+});
 // clang-format on
 
 void InstallSound(Engine& engine) {
@@ -181,6 +190,15 @@ int main(int argc, char** argv) {
       } catch (const std::runtime_error& error) {
         // A wrong level in the address plays the player's own level instead.
         std::fprintf(stderr, "timeseek: %s\n", error.what());
+      }
+    }
+    if (!arguments.play.empty()) {
+      try {
+        OpenShareCode(game->session(), arguments.play);
+      } catch (const CommandLineError& error) {
+        // The player's own level plays on; the notice says why the link did not open.
+        std::fprintf(stderr, "timeseek: %s\n", error.what());
+        ShowNotice(error.what());
       }
     }
   } catch (const std::exception& error) {

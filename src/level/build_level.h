@@ -7,6 +7,10 @@
 // A build started while another is under way waits for it to finish, so
 // there is never more than one level under the stage.
 //
+// A level from outside the catalogue (a shared level) is built instead of
+// the catalogue's while `sharedLevel` holds it; the profile's level number
+// stays as it is.
+//
 // A stored level number past the catalogue's end (a save from an older or
 // edited game) builds what the progression makes of it: in order, the last
 // level; in random order, a fresh draw over the catalogue.
@@ -20,6 +24,7 @@
 #include "platform/component_type.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
+#include "platform/scene_template.h"
 
 namespace ts {
 
@@ -31,6 +36,7 @@ class BuildLevel final : public Component {
 
   Ref<GameObject> stage;
   std::shared_ptr<const LevelData> levelData;
+  std::shared_ptr<const Template> sharedLevel;
 
   void Start() override;
   // A new build routine, not yet running: the caller starts it on a component.

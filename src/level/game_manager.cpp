@@ -151,13 +151,21 @@ void GameManager::CompleteLevel() {
   }
   PlayerSetting& profile = Sibling<PlayerSetting>(*this);
   const auto completedLevel = profile.replayLevel.value_or(profile.levelNum);
-  profile.SaveRecord(completedLevel, t);
-  // A level played again from the levels screen leaves the progression as it
-  // was: Next goes on with the level the player had reached.
-  if (profile.replayLevel) {
-    profile.replayLevel.reset();
+  BuildLevel& loader = Sibling<BuildLevel>(*this);
+  if (loader.sharedLevel) {
+    // A shared level's record and stars are the session's: the profile keeps
+    // its levels' records and progression as they were, and Next goes on
+    // with the level the player had reached.
+    loader.sharedLevel.reset();
   } else {
-    profile.SaveLevel();
+    profile.SaveRecord(completedLevel, t);
+    // A level played again from the levels screen leaves the progression as
+    // it was: Next goes on with the level the player had reached.
+    if (profile.replayLevel) {
+      profile.replayLevel.reset();
+    } else {
+      profile.SaveLevel();
+    }
   }
   ShowResult(true);
   Trace::Of(engine()).Emit(
@@ -209,7 +217,9 @@ void GameManager::LevelSkip() {
   AM->PlaySE01(0);
   skip->SetActive(false);
   PlayerSetting& profile = Sibling<PlayerSetting>(*this);
-  if (profile.replayLevel) {
+  if (BuildLevel& loader = Sibling<BuildLevel>(*this); loader.sharedLevel) {
+    loader.sharedLevel.reset();  // back to the level reached, which stays as it was
+  } else if (profile.replayLevel) {
     profile.replayLevel.reset();  // back to the level reached, which stays as it was
   } else {
     profile.SaveLevel();
@@ -220,6 +230,7 @@ void GameManager::LevelSkip() {
 void GameManager::Replay(std::uint16_t level) {
   PlayerSetting& profile = Sibling<PlayerSetting>(*this);
   if (!profile.HasReached(level)) return;
+  Sibling<BuildLevel>(*this).sharedLevel.reset();
   if (level == profile.levelNum) {
     profile.replayLevel.reset();
   } else {

@@ -1,0 +1,43 @@
+#include "app/share_play.h"
+
+#include <exception>
+
+#include "app/command_line.h"
+#include "app/game_session.h"
+#include "locale/localizer.h"
+#include "platform/regular_file.h"
+#include "share/share_code.h"
+#include "share/shared_level.h"
+
+namespace ts {
+
+int PrintShareCode(const std::filesystem::path& levelFile, std::FILE* out, std::FILE* err) {
+  try {
+    const std::string text = ReadRegularFile(levelFile, file_limits::kDataFile);
+    const std::string code = EncodeShareCode(text);
+    std::fprintf(out, "%s\n", code.c_str());
+    std::fprintf(err, "timeseek: %s: %zu characters\n", levelFile.string().c_str(), code.size());
+    return 0;
+  } catch (const FileReadError& error) {
+    std::fprintf(err, "timeseek: %s\n", error.what());
+  } catch (const std::exception& error) {
+    std::fprintf(err, "timeseek: %s: %s\n", levelFile.string().c_str(), error.what());
+  }
+  return 1;
+}
+
+void OpenShareCode(GameSession& game, const std::string& code) {
+  game.Step(3);  // the first build has run: the shared level replaces it
+  SharedLevel shared = ReadSharedLevel(game.engine(), code);
+  if (!shared.level) {
+    const Localizer* localizer = FindLocalizer(game.engine());
+    const std::optional<std::string> text =
+        localizer ? localizer->Text(ShareFaultTextKey(shared.fault)) : std::nullopt;
+    throw CommandLineError(text.value_or(std::string(ShareFaultEnglish(shared.fault))) + " (" +
+                           shared.reason + ")");
+  }
+  PlaySharedLevel(game.game(), std::move(shared.level));
+  game.Step(3);
+}
+
+}  // namespace ts

@@ -1,0 +1,284 @@
+// Share codes: how long a code is and how fast it opens.
+//
+// BM_SketchCodeLength: a level of 300 objects and 40 timeline keys, written
+// as a level editor would: 260 kit placements numbered per kit (Tree1,
+// Tree2...) over 20 x 20 m on a 5 cm grid, turned in steps of 15 degrees,
+// 36 plain meshes, three targets with clues, a timeline of four walks and
+// the sky (40 keys) and an active span. Encoded once per iteration; the
+// counter `chars` is the code's length (goal: under 4,000), `json_bytes` the
+// minified level's.
+//
+// BM_ShippedCodeLength/<i>: the same for the catalogue's levels as shipped;
+// the label names the level.
+//
+// BM_DecodeShareCode: that sketched level's code read back with every check.
+//
+// BM_OpenShareCode: a code opened into play in a headless game: decoded,
+// checked against the assets' kits, expanded and made into a template,
+// handed to the loader as a restart, the frames until the level is handed
+// over to play and one more (the counter `frames`: the loader takes a frame
+// to clear the stage and one to hand the new level over). Goal: under 20 ms.
+// BM_OpenShareCodeDesktop: the same in the game's window, every frame drawn,
+// the target picture among them (run it under xvfb-run); BM_DesktopFrame:
+// one frame of the first level in that window, for reference.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include "app/game_session.h"
+#include "app/scratch_folder.h"
+#include "level/game_manager.h"
+#include "level/level_data.h"
+#include "level/level_manager.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "share/share_code.h"
+#include "share/shared_level.h"
+#ifdef TIMESEEK_BENCH_DESKTOP
+#include "platform/desktop/desktop_backend.h"
+#endif
+
+namespace {
+
+using nlohmann::json;
+
+// A grid of 1/perMetre, divided rather than multiplied so that the double is
+// the one its shortest decimal reads as (0.15, not 0.15000000000000002).
+double OnGrid(double value, double perMetre) {
+  return std::round(value * perMetre) / perMetre;
+}
+
+// 300 objects: 260 kit placements, 36 plain meshes and the Targets group
+// with three targets; a timeline with 40 keys in all.
+json SketchedLevel() {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> across(-10.0, 10.0);
+  std::uniform_int_distribution<int> turn(0, 23);
+  const char* kits[] = {"Person", "Tree", "House", "Crate",  "Bench",  "LampPost",
+                        "Car",    "Bush", "Dog",   "Barrel", "Flower", "Rock"};
+  json children = json::array();
+  for (int i = 0; i < 260; ++i) {
+    const std::string kit = kits[i % std::size(kits)];
+    json placement{{"kit", kit},
+                   {"name", kit + std::to_string(i / std::size(kits) + 1)},  // Tree1, Tree2...
+                   {"position", {OnGrid(across(random), 20), 0, OnGrid(across(random), 20)}},
+                   {"rotation", {0, turn(random) * 15, 0}}};
+    if (kit == "Person" && i % 3 == 0) placement["pose"] = "sit";
+    children.push_back(placement);
+  }
+  for (int i = 0; i < 36; ++i) {
+    children.push_back({{"name", "Stone" + std::to_string(i)},
+                        {"position", {OnGrid(across(random), 20), 0.1, OnGrid(across(random), 20)}},
+                        {"scale", {0.4, 0.2, 0.3}},
+                        {"components", json::array({{{"type", "MeshRenderer"},
+                                                     {"mesh", "sphere"},
+                                                     {"color", {0.5, 0.5, 0.55, 1}}}})}});
+  }
+  json targets = json::array();
+  const char* targetKits[] = {"Cat", "Duck", "Bicycle"};
+  for (int k = 0; k < 3; ++k) {
+    targets.push_back({{"kit", targetKits[k]},
+                       {"name", std::string(targetKits[k]) + "Target"},
+                       {"tag", "Marker"},
+                       {"position", {-6 + 6 * k, 0, 3}},
+                       {"rotation", {0, 180, 0}},
+                       {"components", json::array({{{"type", "BoxCollider"}, {"size", {1, 1, 1}}},
+                                                   {{"type", "Outline"}, {"enabled", false}},
+                                                   {{"type", "MarkerManager"}}})}});
+  }
+  children.push_back({{"name", "Targets"}, {"children", targets}});
+
+  json tracks = json::array();
+  for (int walker = 0; walker < 4; ++walker) {  // 4 walks of 8 keys
+    json keys = json::array();
+    for (int k = 0; k < 8; ++k) {
+      keys.push_back({k * 2.5, OnGrid(across(random), 20), 0, OnGrid(across(random), 20)});
+    }
+    tracks.push_back({{"target", "Person" + std::to_string(walker + 1)},
+                      {"property", "position"},
+                      {"keys", keys}});
+  }
+  tracks.push_back({{"target", "."},
+                    {"property", "sky"},  // and 8 more: 40 keys
+                    {"keys",
+                     {{0, 0.9, 0.7, 0.6},
+                      {5, 0.8, 0.8, 0.9},
+                      {10, 0.6, 0.8, 1},
+                      {12, 0.6, 0.8, 1},
+                      {14, 0.7, 0.7, 0.8},
+                      {16, 0.8, 0.6, 0.5},
+                      {18, 0.5, 0.4, 0.5},
+                      {20, 0.3, 0.3, 0.4}}}});
+  tracks.push_back(
+      {{"target", "Targets/DuckTarget"}, {"property", "active"}, {"spans", {{4, 16}}}});
+
+  json manager{{"type", "LevelManager"},
+               {"samples",
+                {"Images/Levels/Sketch/Target0", "Images/Levels/Sketch/Target1",
+                 "Images/Levels/Sketch/Target2"}},
+               {"findObjs", {"Targets/CatTarget", "Targets/DuckTarget", "Targets/BicycleTarget"}},
+               {"camView", 14},
+               {"camPos", {0, 20, -20}},
+               {"camRot", {45, 0, 0}},
+               {"findTimes", {{{0, 20}}, {{4, 16}}, {{0, 20}}}},
+               {"clues",
+                {{{"en", "the cat by the door"}, {"zh", "门边的猫"}},
+                 {{"en", "the duck out for a walk"}, {"zh", "出来散步的鸭子"}},
+                 {{"en", "the bicycle left alone"}, {"zh", "没人骑的自行车"}}}}};
+  return {{"name", "Sketch"},
+          {"components",
+           json::array({manager,
+                        {{"type", "TimelinePlayer"}, {"duration", 20.0}, {"tracks", tracks}},
+                        {{"type", "TimelineController"}},
+                        {{"type", "Lighting"}}})},
+          {"children", children}};
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void BM_SketchCodeLength(benchmark::State& state) {
+  const std::string text = SketchedLevel().dump();
+  std::string code;
+  for (auto _ : state) {
+    code = ts::EncodeShareCode(text);
+    benchmark::DoNotOptimize(code.data());
+  }
+  state.counters["chars"] = static_cast<double>(code.size());
+  state.counters["json_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_SketchCodeLength)->Unit(benchmark::kMicrosecond);
+
+void BM_ShippedCodeLength(benchmark::State& state) {
+  const std::filesystem::path assets = TIMESEEK_BENCH_ASSETS;
+  const json catalogue = json::parse(FileText(assets / "LevelData/LevelDataA.json"));
+  const std::string name = catalogue["levelList"].at(state.range(0))["name"];
+  const std::string text = FileText(assets / "Level" / (name + ".json"));
+  std::string code;
+  for (auto _ : state) {
+    code = ts::EncodeShareCode(text);
+    benchmark::DoNotOptimize(code.data());
+  }
+  state.SetLabel(name);
+  state.counters["chars"] = static_cast<double>(code.size());
+}
+BENCHMARK(BM_ShippedCodeLength)->DenseRange(0, 29)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeShareCode(benchmark::State& state) {
+  const std::string code = ts::EncodeShareCode(SketchedLevel().dump());
+  for (auto _ : state) {
+    ts::ShareCodeResult decoded = ts::DecodeShareCode(code);
+    benchmark::DoNotOptimize(decoded.level);
+  }
+}
+BENCHMARK(BM_DecodeShareCode)->Unit(benchmark::kMicrosecond);
+
+// Opens the sketched level's code into play in `session` (started, past its
+// first build) once per iteration: decoded, expanded, built, handed over,
+// and one frame more, the first the player sees of it. Going back to the
+// catalogue's level is outside the time.
+void OpenShareCodeIn(ts::GameSession& session, benchmark::State& state) {
+  const std::string code = ts::EncodeShareCode(SketchedLevel().dump());
+  for (auto _ : state) {
+    ts::SharedLevel shared = ts::ReadSharedLevel(session.engine(), code);
+    if (!shared.level) {
+      state.SkipWithError(shared.reason.c_str());
+      return;
+    }
+    ts::GameManager& game = session.game();
+    ts::PlaySharedLevel(game, std::move(shared.level));
+    int frames = 0;
+    while (!(game.currentLevel && game.currentLevel->gameObject().name() == "Sketch")) {
+      session.Step();
+      if (++frames > 10) {
+        state.SkipWithError("the shared level was not handed over");
+        return;
+      }
+    }
+    session.Step();  // its first frame on the screen, the target picture in it
+    state.counters["frames"] = frames + 1;
+    state.PauseTiming();
+    game.LevelSkip();
+    session.Step(3);
+    state.ResumeTiming();
+  }
+}
+
+ts::SessionOptions BenchSession(const std::filesystem::path& data) {
+  ts::SessionOptions options;
+  options.assetsPath = TIMESEEK_BENCH_ASSETS;
+  options.dataPath = data;
+  options.offline = true;
+  return options;
+}
+
+void BM_OpenShareCode(benchmark::State& state) {
+  const ts::ScratchFolder data("timeseek-share-bench");
+  ts::GameSession session(BenchSession(data.path()));
+  session.WriteReturningProfile();
+  session.Start();
+  session.Step(3);
+  OpenShareCodeIn(session, state);
+}
+BENCHMARK(BM_OpenShareCode)->Unit(benchmark::kMillisecond);
+
+#ifdef TIMESEEK_BENCH_DESKTOP
+// The same in the game's window (hidden, vsync off; run under xvfb-run
+// where there is no display): the frames are drawn, the target picture read
+// and shown.
+void BM_OpenShareCodeDesktop(benchmark::State& state) {
+  const ts::ScratchFolder data("timeseek-share-bench");
+  ts::DesktopWindowOptions window;
+  window.visible = false;
+  window.vsync = false;
+  std::unique_ptr<ts::DesktopBackend> backend;
+  try {
+    backend = std::make_unique<ts::DesktopBackend>(window);
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  ts::GameSession session(BenchSession(data.path()), std::move(backend));
+  session.WriteReturningProfile();
+  session.Start();
+  session.Step(3);
+  OpenShareCodeIn(session, state);
+}
+BENCHMARK(BM_OpenShareCodeDesktop)->Unit(benchmark::kMillisecond);
+
+// For reference: one frame of the catalogue's first level in that window,
+// what each of the frames an opening takes costs by itself.
+void BM_DesktopFrame(benchmark::State& state) {
+  const ts::ScratchFolder data("timeseek-share-bench");
+  ts::DesktopWindowOptions window;
+  window.visible = false;
+  window.vsync = false;
+  std::unique_ptr<ts::DesktopBackend> backend;
+  try {
+    backend = std::make_unique<ts::DesktopBackend>(window);
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  ts::GameSession session(BenchSession(data.path()), std::move(backend));
+  session.WriteReturningProfile();
+  session.Start();
+  session.Step(3);
+  for (auto _ : state) session.Step();
+}
+BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
