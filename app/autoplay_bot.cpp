@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ads_overlay.h"
+#include "ads/ads_service.h"
 #include "app/target_probe.h"
 #include "control/player_controller.h"
 #include "level/game_manager.h"
@@ -136,6 +137,13 @@ bool AutoplayBot::DismissPanels(std::string& error) {
 bool AutoplayBot::CloseAdvertisement(std::string& error) {
   auto* overlay = session_.engine().FindObjectOfType<AdsOverlay>();
   if (overlay == nullptr) return true;
+  // A completion's interstitial is taken at once and shows a moment later.
+  const AdsService& ads = AdsService::Of(session_.engine());
+  if (!WaitFor(
+          "the advertisement to show", kAdvertisementFrames,
+          [&] { return !ads.showing() || ads.onScreen(); }, error)) {
+    return false;
+  }
   for (const auto& [shownPanel, closeButton] :
        {std::pair(overlay->interstitial, overlay->interstitialClose),
         std::pair(overlay->rewarded, overlay->rewardedClose)}) {
