@@ -4,7 +4,9 @@
 #include "level/game_manager.h"
 #include "locale/localized_text.h"
 #include "platform/engine.h"
+#include "profile/level_record.h"
 #include "profile/player_setting.h"
+#include "profile/save_service.h"
 
 namespace ts {
 
@@ -23,7 +25,20 @@ void ResultPanel::NoteLevel() {
   auto* profile = game->gameObject().GetComponent<PlayerSetting>();
   if (profile == nullptr) return;
   level_ = profile->replayLevel.value_or(profile->levelNum);
-  previousBest_ = profile->RecordOf(level_).bestSeconds;
+  // Read from the file, not through the profile: the profile reads "records"
+  // when it first needs a level's record (and then deals with a damaged file),
+  // which this look ahead of the completion must not bring forward.
+  previousBest_.reset();
+  try {
+    SaveStore& store = SaveService::Of(engine());
+    const std::string key = RecordTimeKey(level_);
+    if (store.Contains(key, PlayerSetting::kRecordsFile)) {
+      previousBest_ = store.Read<std::int32_t>(key, PlayerSetting::kRecordsFile);
+    }
+  } catch (const SaveError&) {
+    // Damaged or unreadable: the profile reports it when it reads the file; no best is known.
+  }
+  if (previousBest_ && *previousBest_ < 0) previousBest_.reset();  // no completion writes one
 }
 
 void ResultPanel::ShowBest() {
