@@ -13,6 +13,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "profile/level_record.h"
 #include "profile/player_setting.h"
 #include "profile/save_service.h"
 #include "support/game_fixture.h"
@@ -151,6 +152,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoEnding,
                                             t.manager().LevelRestart();
                                           }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A "records" file from before the closing screen: its records stay, and it
+// gains the fact that the screen has shown.
+TEST_F(Ending, AnOlderRecordsFileKeepsItsRecordsAndGainsTheFact) {
+  SaveStore& store = SaveService::Of(game.engine());
+  store.Write(RecordTimeKey(3), std::int32_t{95}, PlayerSetting::kRecordsFile);
+  store.Write(RecordStarsKey(3), std::uint8_t{2}, PlayerSetting::kRecordsFile);
+  Complete();
+  Press("Canvas/Result/Next");
+  ASSERT_TRUE(EndingShown());
+  EXPECT_TRUE(StoredSeen());
+  EXPECT_EQ(store.Read<std::int32_t>(RecordTimeKey(3), PlayerSetting::kRecordsFile), 95);
+  EXPECT_EQ(profile().RecordOf(3).bestSeconds, 95);
+  EXPECT_EQ(profile().RecordOf(3).stars, 2);
+  EXPECT_TRUE(profile().RecordOf(kLastInOrder).completed());
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
 
 TEST_F(Ending, GoingOnWithoutNextShowsItOverTheNextLevel) {
   Complete();
