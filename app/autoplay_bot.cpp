@@ -6,6 +6,7 @@
 #include "ads/ads_service.h"
 #include "app/target_probe.h"
 #include "control/player_controller.h"
+#include "level/ending_screen.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "platform/engine.h"
@@ -226,8 +227,27 @@ bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
       return false;
     }
     Tap(next->gameObject().GetComponent<RectTransform>()->screenRect().center());
+    if (!PlayOnFromTheEnding(error)) return false;
   }
   return true;
+}
+
+bool AutoplayBot::PlayOnFromTheEnding(std::string& error) {
+  auto* ending = session_.engine().FindObjectOfType<EndingScreen>();
+  if (ending == nullptr || !ending->shown()) return true;
+  Button* button = ending->panel->GetComponentInChildren<Button>();
+  if (button == nullptr) {
+    error = "the closing screen has no button";
+    return false;
+  }
+  if (!WaitFor(
+          "the closing screen's button", kPanelFrames, [&] { return button->IsInteractable(); },
+          error)) {
+    return false;
+  }
+  Tap(CentreOf(button->gameObject()));
+  return WaitFor(
+      "the closing screen to close", kPanelFrames, [&] { return !ending->shown(); }, error);
 }
 
 }  // namespace ts
