@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ads_overlay.h"
+#include "ads/ads_service.h"
 #include "app/target_probe.h"
 #include "control/player_controller.h"
+#include "level/ending_screen.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "platform/engine.h"
@@ -136,6 +138,13 @@ bool AutoplayBot::DismissPanels(std::string& error) {
 bool AutoplayBot::CloseAdvertisement(std::string& error) {
   auto* overlay = session_.engine().FindObjectOfType<AdsOverlay>();
   if (overlay == nullptr) return true;
+  // A completion's interstitial is taken at once and shows a moment later.
+  const AdsService& ads = AdsService::Of(session_.engine());
+  if (!WaitFor(
+          "the advertisement to show", kAdvertisementFrames,
+          [&] { return !ads.showing() || ads.onScreen(); }, error)) {
+    return false;
+  }
   for (const auto& [shownPanel, closeButton] :
        {std::pair(overlay->interstitial, overlay->interstitialClose),
         std::pair(overlay->rewarded, overlay->rewardedClose)}) {
@@ -218,8 +227,27 @@ bool AutoplayBot::Play(int levels, std::FILE* out, std::string& error) {
       return false;
     }
     Tap(next->gameObject().GetComponent<RectTransform>()->screenRect().center());
+    if (!PlayOnFromTheEnding(error)) return false;
   }
   return true;
+}
+
+bool AutoplayBot::PlayOnFromTheEnding(std::string& error) {
+  auto* ending = session_.engine().FindObjectOfType<EndingScreen>();
+  if (ending == nullptr || !ending->shown()) return true;
+  Button* button = ending->panel->GetComponentInChildren<Button>();
+  if (button == nullptr) {
+    error = "the closing screen has no button";
+    return false;
+  }
+  if (!WaitFor(
+          "the closing screen's button", kPanelFrames, [&] { return button->IsInteractable(); },
+          error)) {
+    return false;
+  }
+  Tap(CentreOf(button->gameObject()));
+  return WaitFor(
+      "the closing screen to close", kPanelFrames, [&] { return !ending->shown(); }, error);
 }
 
 }  // namespace ts

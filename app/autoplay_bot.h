@@ -1,7 +1,8 @@
 // AutoplayBot: plays levels through the same input a player's finger gives.
 // For each target it drags the time slider to a moment when the target can be
 // tapped, taps it, and after the last one closes any advertisement that shows
-// (with its close button, once it works) and presses the result panel's button.
+// (with its close button, once it works) and presses the result panel's button
+// (and the closing screen's, the one time it shows).
 #pragma once
 
 #include <cstdio>
@@ -37,6 +38,8 @@ class AutoplayBot {
   // An interstitial or rewarded video on the screen, closed with its button
   // as soon as the button works (a video is watched to its end).
   bool CloseAdvertisement(std::string& error);
+  // The closing screen after the last level in order, when Next brought it.
+  bool PlayOnFromTheEnding(std::string& error);
   Vec2 CentreOf(const GameObject& object) const;
 
   GameSession& session_;

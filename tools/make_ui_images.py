@@ -4,6 +4,10 @@
     assets/Images/UI/Star.png       the result panel's star (256 x 256 RGBA): a
                                     gold five-pointed star with a darker rim on
                                     a transparent ground
+    assets/Images/UI/StarEmpty.png  the place of a star not earned (256 x 256
+                                    RGBA): the same star's outline, a pale rim
+                                    round a faint dark fill, so it reads as an
+                                    empty place on the result panel's dark ground
     assets/Images/UI/Ring.png       the answer to a tap that found nothing (256 x
                                     256 RGBA): a soft white ring with a faint dark
                                     edge, tinted and faded by the game
@@ -156,19 +160,23 @@ STAR_DARK = (0.96, 0.62, 0.08)
 STAR_RIM_COLOUR = (0.60, 0.33, 0.03)
 
 
-def star_shade(x, y):
+def star_distance(x, y):
+    """Distance from the star's edge (positive outside), the radius from its
+    centre and whether the point is on the left half of its arm."""
     dx, dy = x - STAR_CENTRE[0], STAR_CENTRE[1] - y  # y up
     radius = math.hypot(dx, dy)
     angle = math.degrees(math.atan2(dx, dy)) % 72.0  # 0 at an arm's tip
-    left_half = angle > 36.0
     folded = math.radians(36.0 - abs(angle - 36.0))  # 0 at a tip, 36 at a valley
     px, py = radius * math.sin(folded), radius * math.cos(folded)
-    # The arm's edge runs from the tip (0, R) to the valley; distance from
-    # it, positive outside the star.
+    # The arm's edge runs from the tip (0, R) to the valley.
     vx = STAR_INNER * math.sin(math.radians(36.0))
     vy = STAR_INNER * math.cos(math.radians(36.0))
     nx, ny = vy - STAR_OUTER, -vx  # points into the star
-    distance = -(px * nx + (py - STAR_OUTER) * ny) / math.hypot(nx, ny)
+    return -(px * nx + (py - STAR_OUTER) * ny) / math.hypot(nx, ny), radius, angle > 36.0
+
+
+def star_shade(x, y):
+    distance, radius, left_half = star_distance(x, y)
     if distance > 0.0:
         return (0.0, 0.0, 0.0, 0.0)
     if distance > -STAR_RIM:
@@ -179,6 +187,20 @@ def star_shade(x, y):
     shade = 1.0 if left_half else 0.86
     glow = 0.10 * max(0.0, 1.0 - radius / (STAR_OUTER * 0.6))
     return tuple(min(1.0, c * shade + glow) for c in base) + (1.0,)
+
+
+EMPTY_STAR_RIM = 9.0
+EMPTY_STAR_RIM_COLOUR = (0.78, 0.80, 0.88, 0.85)
+EMPTY_STAR_FILL = (0.02, 0.03, 0.06, 0.45)
+
+
+def empty_star_shade(x, y):
+    distance, _, _ = star_distance(x, y)
+    if distance > 0.0:
+        return (0.0, 0.0, 0.0, 0.0)
+    if distance > -EMPTY_STAR_RIM:
+        return EMPTY_STAR_RIM_COLOUR
+    return EMPTY_STAR_FILL
 
 
 # ---------------------------------------------------------------- the hint's ring
@@ -309,6 +331,7 @@ def tick_shade(x, y):
 
 PICTURES = [
     (os.path.join("Images", "UI", "Star.png"), star_shade),
+    (os.path.join("Images", "UI", "StarEmpty.png"), empty_star_shade),
     (os.path.join("Images", "UI", "Ring.png"), ring_shade),
     (os.path.join("Images", "UI", "Tick.png"), tick_shade),
     (os.path.join("Images", "UI", "HintRing.png"), hint_ring_shade),

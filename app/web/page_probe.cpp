@@ -25,7 +25,7 @@ namespace {
 // The buttons that close whatever covers the play area, in the order a
 // player would meet them.
 constexpr std::array kCoverButtons{
-    "Canvas/Guide/Step0",     "Canvas/Guide/Step1", "Canvas/Result/Next",
+    "Canvas/Guide/Step0",     "Canvas/Guide/Step1", "Canvas/Result/Next",    "Canvas/Ending/PlayOn",
     "Ads/Interstitial/Close", "Ads/Rewarded/Close", "Canvas/Settings/Close",
 };
 

@@ -74,9 +74,11 @@ void AdsManager::RequestAd(std::uint8_t kind) {
   if (kind == kInterstitial) {
     if (!ads.HasInterstitial()) return;
     AudioListener::Of(engine()).HoldSilent();
-    ads.PlayInterstitial([self] {
-      if (self) self->OnInterstitialClosed();
-    });
+    ads.PlayInterstitial(
+        [self] {
+          if (self) self->OnInterstitialClosed();
+        },
+        kInterstitialLeadSeconds);
   } else if (kind == kRewardedVideo) {
     if (!ads.HasRewardedVideo()) return;
     AudioListener::Of(engine()).HoldSilent();

@@ -12,6 +12,11 @@
 // minute after an interstitial closes and 2 minutes after a rewarded video ran
 // to its end, and each time it is written to "adTime" in the "pass" save file
 // (a write that fails is reported to the profile and the pacing goes on).
+// An interstitial offered at a completion goes on the screen a moment after
+// the offer (kInterstitialLeadSeconds of real time), so that the player sees
+// the last find land, its burst and its outline, before the advertisement
+// covers them; it is handed to the service at the offer, so the pacing and
+// the silence below run from the offer as before.
 // The listener volume is held at 0 from handing an advertisement to the
 // service until its closed callback (a mute toggle in between changes only the
 // setting), and is then what the player's mute setting calls for: 0 if muted,
@@ -43,6 +48,9 @@ class AdsManager final : public Component {
   static constexpr std::uint8_t kRewardedMinutes = 2;
   // More restarts than this allow an interstitial whatever the clock says.
   static constexpr std::uint8_t kRestartThreshold = 4;
+  // Real seconds between a completion's interstitial and its showing: the
+  // find's burst and the target's outline have shown by then.
+  static constexpr float kInterstitialLeadSeconds = 1.0f;
   static constexpr const char* kAdTimeKey = "adTime";
 
   std::uint8_t countRestart = 0;

@@ -18,6 +18,7 @@ void AdsOverlay::Awake() {
   AdsService::Of(engine()).SetPresenter(this);
   if (interstitial) interstitial->SetActive(false);
   if (rewarded) rewarded->SetActive(false);
+  if (rewardNotice) rewardNotice->SetActive(false);
 }
 
 void AdsOverlay::OnDestroy() {
@@ -54,6 +55,9 @@ void AdsOverlay::ShowBanner(BannerPosition /*position*/, BannerType /*type*/) {
 
 void AdsOverlay::Update() {
   Refresh();
+  if (rewardNotice && rewardNotice->activeSelf() && Now() >= noticeEndsAt_) {
+    rewardNotice->SetActive(false);
+  }
 }
 
 void AdsOverlay::Refresh() {
@@ -73,7 +77,7 @@ void AdsOverlay::Refresh() {
     if (left > 0.0f) {
       ShowText(*rewardedLabel, "ads.reward_in", {seconds}, "REWARD IN " + seconds);
     } else {
-      ShowText(*rewardedLabel, "ads.reward_earned", {}, "REWARD EARNED");
+      ShowText(*rewardedLabel, "ads.reward_earned", {}, "REWARD EARNED: TWO MINUTES WITHOUT ADS");
     }
   }
 }
@@ -93,6 +97,10 @@ void AdsOverlay::CloseRewarded() {
   rewarded->SetActive(false);
   EventSystem::Of(engine()).SetModal(nullptr);
   if (service.showing() == AdKind::kRewardedVideo) service.Closed(completed);
+  if (completed && rewardNotice) {
+    noticeEndsAt_ = Now() + noticeSeconds;
+    rewardNotice->SetActive(true);
+  }
 }
 
 }  // namespace ts

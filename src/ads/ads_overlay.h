@@ -10,6 +10,10 @@
 //                      of the countdown the video is not completed
 //   banner             strip at the bottom of the screen, shown from the first
 //                      banner request on
+//   rewardNotice       a note over the game, for `noticeSeconds` after a
+//                      rewarded video ran to its end, that its reward (the
+//                      minutes without advertisements) was given; taps pass
+//                      through it
 //
 // A full-screen panel is the event system's modal while it shows: the player's
 // taps, drags and pinches reach neither the scene nor the game's interface,
@@ -41,6 +45,8 @@ class AdsOverlay final : public Component, public AdsPresenter {
   Ref<Button> rewardedClose;
   Ref<Text> rewardedLabel;
   Ref<GameObject> banner;
+  Ref<GameObject> rewardNotice;
+  float noticeSeconds = 3.0f;
 
   AdsOverlay() = default;
   AdsOverlay(const AdsOverlay& other) = default;
@@ -68,6 +74,8 @@ class AdsOverlay final : public Component, public AdsPresenter {
         .Field("rewardedClose", &AdsOverlay::rewardedClose)
         .Field("rewardedLabel", &AdsOverlay::rewardedLabel)
         .Field("banner", &AdsOverlay::banner)
+        .Field("rewardNotice", &AdsOverlay::rewardNotice)
+        .Field("noticeSeconds", &AdsOverlay::noticeSeconds)
         .Operation("CloseInterstitial", &AdsOverlay::CloseInterstitial)
         .Operation("CloseRewarded", &AdsOverlay::CloseRewarded);
   }
@@ -77,6 +85,7 @@ class AdsOverlay final : public Component, public AdsPresenter {
   void Refresh();
 
   double endsAt_ = 0.0;  // real time the close button works / the video ends
+  double noticeEndsAt_ = 0.0;
 };
 
 }  // namespace ts

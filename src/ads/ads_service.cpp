@@ -1,5 +1,6 @@
 #include "ads/ads_service.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -112,7 +113,7 @@ bool AdsService::HasRewardedVideo() const {
   return initialized_ && !showing_ && rewarded_.loaded;
 }
 
-void AdsService::PlayInterstitial(std::function<void()> closed) {
+void AdsService::PlayInterstitial(std::function<void()> closed, float leadSeconds) {
   if (!HasInterstitial()) {
     Emit("adClose",
          {{"kind", NameOf(AdKind::kInterstitial)}, {"completed", false}, {"shown", false}});
@@ -120,7 +121,7 @@ void AdsService::PlayInterstitial(std::function<void()> closed) {
     return;
   }
   interstitialClosed_ = std::move(closed);
-  Show(AdKind::kInterstitial);
+  Show(AdKind::kInterstitial, leadSeconds);
 }
 
 void AdsService::PlayRewardedVideo(std::function<void(bool completed)> closed) {
@@ -131,15 +132,23 @@ void AdsService::PlayRewardedVideo(std::function<void(bool completed)> closed) {
     return;
   }
   rewardedClosed_ = std::move(closed);
-  Show(AdKind::kRewardedVideo);
+  Show(AdKind::kRewardedVideo, 0.0f);
 }
 
-void AdsService::Show(AdKind kind) {
+void AdsService::Show(AdKind kind, float leadSeconds) {
   SlotOf(kind).loaded = false;
   showing_ = kind;
-  shownAt_ = Now();
+  presented_ = false;
+  presentAt_ = Now() + std::max(leadSeconds, 0.0f);
   closeEarly_ = false;
   ++shows_;
+  if (leadSeconds <= 0.0f) Present();  // else OnFrame presents it once the lead has run
+}
+
+void AdsService::Present() {
+  const AdKind kind = *showing_;
+  presented_ = true;
+  shownAt_ = Now();
   Emit("adShow", {{"kind", NameOf(kind)}});
   if (presenter_ == nullptr) return;  // the timed presenter: see OnFrame
   if (kind == AdKind::kInterstitial) {
@@ -153,6 +162,7 @@ void AdsService::Closed(bool completed) {
   if (!showing_) return;
   const AdKind kind = *showing_;
   showing_.reset();
+  presented_ = false;
   Emit("adClose", {{"kind", NameOf(kind)}, {"completed", completed}, {"shown", true}});
   if (kind == AdKind::kInterstitial) {
     if (auto closed = std::exchange(interstitialClosed_, nullptr))
@@ -181,7 +191,8 @@ void AdsService::OnFrame() {
       Request(kind);
     }
   }
-  if (showing_ && presenter_ == nullptr) {
+  if (showing_ && !presented_ && now >= presentAt_ - 1e-6) Present();
+  if (showing_ && presented_ && presenter_ == nullptr) {
     const bool interstitial = *showing_ == AdKind::kInterstitial;
     const double length = interstitial ? settings_.interstitialSeconds : settings_.rewardedSeconds;
     if (closeEarly_) {

@@ -8,7 +8,11 @@
 //   Random::Of(engine)), or always / never when the fill is forced. A load that
 //   does not fill is requested again after the same delay. After a show the
 //   next one starts loading when it closes.
-// - Play* hands the advertisement to the presenter (see ads_presenter.h). The
+// - Play* hands the advertisement to the presenter (see ads_presenter.h). An
+//   interstitial may be given a lead: it is taken at once (it shows, as the
+//   game sees it, and Has* answer false) and goes on the screen that many
+//   seconds of real time later, so that what the player just did is seen
+//   first; its close button's seconds count from then. The
 //   closed callback runs exactly once, on the main loop, in the after-update
 //   phase of the frame in which the presenter reports the close (never inside
 //   Play* or inside the presenter's report). Playing with nothing
@@ -67,7 +71,8 @@ class AdsService {
   // --- the game's operations
   void InitAds();
   bool HasInterstitial() const;
-  void PlayInterstitial(std::function<void()> closed);
+  // `leadSeconds` of real time pass before the presenter puts it on the screen.
+  void PlayInterstitial(std::function<void()> closed, float leadSeconds = 0.0f);
   bool HasRewardedVideo() const;
   void PlayRewardedVideo(std::function<void(bool completed)> closed);
   void PlaceBanner(BannerPosition position, BannerType type);
@@ -95,6 +100,8 @@ class AdsService {
   bool adsConsent() const { return adsConsent_; }
   bool ccpaConsent() const { return ccpaConsent_; }
   std::optional<AdKind> showing() const { return showing_; }
+  // What shows and is on the screen already (past its lead).
+  std::optional<AdKind> onScreen() const { return presented_ ? showing_ : std::nullopt; }
   bool bannerShown() const { return bannerShown_; }
   int bannerRequests() const { return bannerRequests_; }
   int shows() const { return shows_; }
@@ -115,7 +122,8 @@ class AdsService {
   const Slot& SlotOf(AdKind kind) const {
     return kind == AdKind::kInterstitial ? interstitial_ : rewarded_;
   }
-  void Show(AdKind kind);
+  void Show(AdKind kind, float leadSeconds);
+  void Present();
   void Emit(const std::string& event, nlohmann::json fields) const;
   void LoadConsents();
   void SaveConsents();
@@ -131,7 +139,9 @@ class AdsService {
   Slot interstitial_;
   Slot rewarded_;
   std::optional<AdKind> showing_;
-  double shownAt_ = 0.0;
+  bool presented_ = false;  // what shows has reached the presenter
+  double presentAt_ = 0.0;  // real time it does, while it has not
+  double shownAt_ = 0.0;    // real time it did
   bool closeEarly_ = false;
   std::function<void()> interstitialClosed_;
   std::function<void(bool)> rewardedClosed_;

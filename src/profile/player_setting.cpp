@@ -306,6 +306,23 @@ void PlayerSetting::SaveRecord(std::uint16_t level, float seconds) {
   }
 }
 
+bool PlayerSetting::EndingSeen() {
+  if (!endingSeen_) {
+    bool seen = false;
+    LoadFile(kRecordsFile, [&](SaveStore& store) {
+      if (store.Contains(kEndingKey, kRecordsFile))
+        seen = store.Read<bool>(kEndingKey, kRecordsFile);
+    });
+    endingSeen_ = seen;
+  }
+  return *endingSeen_;
+}
+
+void PlayerSetting::SaveEndingSeen() {
+  endingSeen_ = true;
+  Save(kEndingKey, true, kRecordsFile, nullptr);
+}
+
 bool PlayerSetting::HasReached(std::uint16_t level) const {
   return isRandom || level <= levelNum;
 }

@@ -42,6 +42,7 @@ class PlayerSetting final : public Component {
   static constexpr const char* kPlainFile = "non";
   static constexpr const char* kSecretFile = "pass";
   static constexpr const char* kRecordsFile = "records";
+  static constexpr const char* kEndingKey = "ending";
   static constexpr std::uint16_t kLastOrderedLevel = 29;
   static constexpr int kRandomLevelCount = 30;
 
@@ -76,6 +77,10 @@ class PlayerSetting final : public Component {
   // Whether the player has reached the level: completed it, or it is the
   // one to play next. In random order every level has been reached.
   bool HasReached(std::uint16_t level) const;
+  // Whether the closing screen of the last level played in order has shown;
+  // kept in "records" as "ending" (bool), read at the first ask.
+  bool EndingSeen();
+  void SaveEndingSeen();
 
   // Tutorial guide.
   void StartGuide();
@@ -118,6 +123,7 @@ class PlayerSetting final : public Component {
   // languageNum and the interface.
   void LoadRecord(std::uint16_t level);
   std::map<std::uint16_t, LevelRecord> records_;
+  std::optional<bool> endingSeen_;
   void TakeLanguage(std::optional<std::uint8_t> stored);
   void CloseGuide();
   void EnableGuideButton();

@@ -28,6 +28,8 @@ namespace ts::testing {
 constexpr std::int64_t kMinute = AdsClock::kTicksPerMinute;
 constexpr std::int64_t kLaunch = 638'000'000'000'000'000;  // a morning in 2022, local time
 constexpr int kLoadFrames = 40;                            // the test's load delay and more
+// A completion's interstitial goes on the screen this many frames after the offer.
+constexpr int kLeadFrames = static_cast<int>(AdsManager::kInterstitialLeadSeconds * 60.0f) + 1;
 
 class AdsGame {
  public:
@@ -74,11 +76,12 @@ class AdsGame {
   }
   // Puts a full-screen advertisement of that kind on the screen, as the
   // game asks for one: an interstitial at a level completion's offer after
-  // enough restarts, a rewarded video from the console's button.
+  // enough restarts (and its lead), a rewarded video from the console's button.
   void Show(AdKind kind) {
     if (kind == AdKind::kInterstitial) {
       Restarts(5);
       manager().InterAd();
+      game.Step(kLeadFrames);
     } else {
       manager().RewardAd(1);
     }

@@ -15,14 +15,21 @@
 #include "ads_game.h"
 #include "app/autoplay_bot.h"
 #include "app/mute_label.h"
+#include "locale/language.h"
+#include "locale/localizer.h"
 #include "platform/field_codec.h"
+#include "platform/outline.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/ui_event.h"
+#include "support/object_at_path.h"
 
 namespace ts {
 namespace {
 
 using testing::AdsGame;
 using testing::kLaunch;
+using testing::kLeadFrames;
 using testing::kLoadFrames;
 using testing::kMinute;
 
@@ -61,7 +68,7 @@ TEST_P(InterstitialOffer, ShowsOnlyWhenTheClockIsLaterOrRestartsAreMany) {
   EXPECT_EQ(g.ads().bannerRequests(), c.shows ? 2 : 1);
   EXPECT_EQ(g.manager().countRestart, counted);
   EXPECT_EQ(g.manager().nextAdTime.ticks, kLaunch + 3 * kMinute);
-  g.game.Step();
+  g.game.Step(kLeadFrames);
   EXPECT_EQ(g.overlay().interstitial->activeSelf(), c.shows);
 }
 
@@ -118,6 +125,7 @@ TEST_P(AdvertisementClose, RestoresTheVolumeAndRenewsTheCooldownAsItEnds) {
   }
   ASSERT_EQ(g.ads().showing(), c.rewarded ? AdKind::kRewardedVideo : AdKind::kInterstitial);
   EXPECT_EQ(g.volume(), 0.0f);
+  if (!c.rewarded) g.game.Step(kLeadFrames);
   g.game.Step(c.watchFrames);
   EXPECT_EQ(g.volume(), 0.0f);
   const auto countBefore = g.manager().countRestart;
@@ -165,6 +173,7 @@ TEST(AdvertisementClose, TheInterstitialCloseButtonWorksOnlyAfterItsSeconds) {
   AdsGame g;
   g.Restarts(5);
   g.manager().InterAd();
+  g.game.Step(kLeadFrames);
   g.game.Step(60);  // one second of two
   EXPECT_FALSE(g.overlay().interstitialClose->IsInteractable());
   g.TapButton(g.overlay().interstitialClose);
@@ -183,6 +192,7 @@ TEST(AdvertisementClose, AdvertisementsRunWhileTheGameIsHalted) {
   g.Restarts(5);
   g.engine().time().SetTimeScale(0.0f);
   g.manager().InterAd();
+  g.game.Step(kLeadFrames);
   g.game.Step(121);
   g.TapButton(g.overlay().interstitialClose);
   EXPECT_FALSE(g.ads().showing());
@@ -199,6 +209,114 @@ TEST(AdsPacing, TheCompletionSoundStartsWhileTheInterstitialSilencesTheGame) {
   EXPECT_TRUE(g.audio().SE01->isPlaying());
   EXPECT_EQ(g.volume(), 0.0f);
   EXPECT_EQ(g.manager().interstitialOffers, 1);
+}
+
+// The last find lands first: its burst plays and the target's outline shows
+// while the interstitial, taken at the completion, waits its lead; then it
+// covers the result panel, which is there when it closes.
+TEST(AdsPacing, ACompletionsInterstitialShowsAMomentAfterTheLastFind) {
+  AdsGame g;
+  g.Restarts(5);
+  g.now = kLaunch + kMinute;
+  GameManager& game = g.game.session().game();
+  g.game.Tap(g.game.ScreenPointOf("Gull"));  // the only target: the level completes
+  ASSERT_FALSE(game.isPlaying);
+  EXPECT_EQ(g.ads().showing(), AdKind::kInterstitial);  // taken at once
+  EXPECT_EQ(g.volume(), 0.0f);
+  EXPECT_EQ(g.manager().interstitialOffers, 1);
+  EXPECT_EQ(g.manager().countRestart, 5);
+  EXPECT_EQ(g.ads().bannerRequests(), 2);
+
+  // Until the lead has run, the find is what shows.
+  const int lead = static_cast<int>(AdsManager::kInterstitialLeadSeconds * 60.0f);
+  g.game.Step(lead - 2);
+  EXPECT_FALSE(g.ads().onScreen());
+  EXPECT_FALSE(g.overlay().interstitial->activeSelf());
+  EXPECT_TRUE(g.game.TargetObject("Gull").GetComponent<Outline>()->enabled());
+  EXPECT_EQ(g.Count("adShow"), 1);  // the banner's only
+  g.game.Step(3);
+  EXPECT_EQ(g.ads().onScreen(), AdKind::kInterstitial);
+  EXPECT_TRUE(g.overlay().interstitial->activeSelf());
+  EXPECT_EQ(g.Count("adShow"), 2);
+  EXPECT_FALSE(game.correct->isPlaying()) << "the burst still plays under the advertisement";
+
+  // Its close button's seconds count from its showing, and the pacing is as ever.
+  g.game.Step(110);
+  EXPECT_FALSE(g.overlay().interstitialClose->IsInteractable());
+  g.game.Step(12);
+  g.now = kLaunch + 2 * kMinute;
+  g.TapButton(g.overlay().interstitialClose);
+  EXPECT_FALSE(g.ads().showing());
+  EXPECT_EQ(g.volume(), 1.0f);
+  EXPECT_EQ(g.manager().countRestart, 0);
+  EXPECT_EQ(g.manager().nextAdTime.ticks, g.now + kMinute);
+  EXPECT_TRUE(game.result->activeSelf());
+  EXPECT_TRUE(game.result->GetComponent<CanvasGroup>()->interactable);
+  EXPECT_TRUE(g.game.errors.empty()) << g.game.errors.front();
+}
+
+// The VIDEO button and the video say what watching gives, and a note after
+// a video watched to its end says it was given.
+struct RewardTextCase {
+  const char* name;
+  Language language;
+  const char* button;
+  const char* gives;
+  const char* earned;
+  const char* given;
+};
+
+void PrintTo(const RewardTextCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RewardTexts : public ::testing::TestWithParam<RewardTextCase> {};
+
+TEST_P(RewardTexts, SayWhatTheVideoGivesAndThatItWasGiven) {
+  const RewardTextCase& c = GetParam();
+  AdsGame g;
+  Engine& engine = g.engine();
+  FindLocalizer(engine)->SetLanguage(c.language);
+  g.game.Step();
+  auto text = [&](const std::string& path) {
+    return testing::ObjectAt(engine, path).GetComponent<Text>()->text;
+  };
+  EXPECT_EQ(text("Canvas/Console/Reward/Gives"), c.button);
+  g.manager().RewardAd(1);
+  g.game.Step();
+  EXPECT_EQ(text("Ads/Rewarded/Gives"), c.gives);
+  g.game.Step(181);  // the video's three seconds
+  EXPECT_EQ(text("Ads/Rewarded/Countdown"), c.earned);
+  GameObject& notice = testing::ObjectAt(engine, "Ads/RewardNotice");
+  EXPECT_FALSE(notice.activeSelf());
+  g.TapButton(g.overlay().rewardedClose);
+  ASSERT_FALSE(g.ads().showing());
+  ASSERT_TRUE(notice.activeInHierarchy());
+  g.game.Step();
+  EXPECT_EQ(text("Ads/RewardNotice/Text"), c.given);
+  g.game.Step(static_cast<int>(g.overlay().noticeSeconds * 60.0f) + 2);
+  EXPECT_FALSE(notice.activeSelf());
+  EXPECT_TRUE(g.game.errors.empty()) << g.game.errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, RewardTexts,
+    ::testing::Values(RewardTextCase{"English", Language::kEnglish, "2 MIN NO ADS",
+                                     "Watch to the end for two minutes without advertisements.",
+                                     "REWARD EARNED: TWO MINUTES WITHOUT ADS",
+                                     "Reward given: two minutes without advertisements."},
+                      RewardTextCase{"Chinese", Language::kChinese, "免广告 2 分钟",
+                                     "看完视频，可享两分钟无广告。", "已获得奖励：两分钟无广告",
+                                     "奖励已发放：两分钟无广告。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RewardTexts, AVideoClosedEarlyGivesNoNote) {
+  AdsGame g;
+  g.manager().RewardAd(1);
+  g.game.Step(30);
+  g.TapButton(g.overlay().rewardedClose);
+  ASSERT_FALSE(g.ads().showing());
+  EXPECT_FALSE(testing::ObjectAt(g.engine(), "Ads/RewardNotice").activeSelf());
 }
 
 TEST(AdsPacing, TheConsoleButtonsCountRestartsAndAskForRewardedVideos) {

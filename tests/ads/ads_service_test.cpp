@@ -264,6 +264,35 @@ TEST(TimedPresenter, RealTimeRunsWhileTheGameIsHalted) {
   EXPECT_EQ(calls, 1);
 }
 
+// An interstitial given a lead is taken at once and shown only once the lead
+// has run; its own seconds count from its showing.
+TEST(TimedPresenter, AnInterstitialsLeadComesBeforeItsShowingAndItsSeconds) {
+  ScratchDir data;
+  Service s(data.path());
+  s.ads().SetSettings(Quick());  // 3 s an interstitial, frames of 0.1 s
+  s.ads().InitAds();
+  s.Step(11);
+  ASSERT_TRUE(s.ads().HasInterstitial());
+  int calls = 0;
+  s.ads().PlayInterstitial([&] { ++calls; }, 1.0f);
+  EXPECT_EQ(s.ads().showing(), AdKind::kInterstitial);
+  EXPECT_FALSE(s.ads().onScreen());
+  EXPECT_FALSE(s.ads().HasInterstitial());
+  EXPECT_EQ(s.ads().shows(), 1);
+  s.Step(9);
+  EXPECT_FALSE(s.ads().onScreen());
+  EXPECT_EQ(s.Count("adShow", "interstitial"), 0);
+  s.Step(1);
+  EXPECT_EQ(s.ads().onScreen(), AdKind::kInterstitial);
+  EXPECT_EQ(s.Count("adShow", "interstitial"), 1);
+  s.Step(29);
+  EXPECT_EQ(calls, 0) << "the lead was counted into its seconds";
+  s.Step(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(s.ads().showing());
+  EXPECT_FALSE(s.ads().onScreen());
+}
+
 TEST(TimedPresenter, PlayingWithNothingLoadedClosesAtOnceFromTheNextFrame) {
   ScratchDir data;
   Service s(data.path());

@@ -9,8 +9,10 @@
 
 #include "app/level_checker.h"
 #include "level/game_manager.h"
+#include "profile/player_setting.h"
 #include "support/captured_stream.h"
 #include "support/game_fixture.h"
+#include "support/object_at_path.h"
 
 namespace ts {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 using testing::Captured;
 using testing::GameFixture;
 using ::testing::HasSubstr;
+using testing::ObjectAt;
 using testing::Sketch;
 using testing::Target;
 
@@ -42,6 +45,23 @@ TEST(Autoplay, PlaysLevelsThroughTheSliderAndTaps) {
   EXPECT_THAT(out, HasSubstr(R"(,"record":"00:0)"));
   EXPECT_THAT(out, HasSubstr(R"(,"stars":3})"));
   EXPECT_THAT(out, HasSubstr(R"("level":1,"name":"Harbour")"));
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+TEST(Autoplay, PlaysOnThroughTheClosingScreen) {
+  GameFixture game(testing::Levels(30));
+  game.Start();
+  game.Step(2);
+  game.session().profile().levelNum = PlayerSetting::kLastOrderedLevel;
+  game.session().game().LevelRestart();
+  AutoplayBot bot(game.session());
+  std::string error;
+  bool played = false;
+  const std::string out = Captured([&](std::FILE* file) { played = bot.Play(2, file, error); });
+  ASSERT_TRUE(played) << error;
+  EXPECT_THAT(out, HasSubstr(R"({"level":29,"name":"Level29")"));
+  EXPECT_TRUE(game.session().profile().EndingSeen());
+  EXPECT_FALSE(ObjectAt(game.engine(), "Canvas/Ending").activeSelf());
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 

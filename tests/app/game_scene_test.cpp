@@ -14,6 +14,7 @@
 #include "ads/ads_manager.h"
 #include "ads/ads_overlay.h"
 #include "ads/ads_service.h"
+#include "level/ending_screen.h"
 #include "level/game_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -92,13 +93,27 @@ TEST_F(GameScene, EveryInterfaceOperationHasAControl) {
       collect(slider->onPointerUp);
     }
   });
-  for (const char* operation :
-       {"GameManager.LevelRestart", "AdsManager.LevelRestartCount", "AdsManager.RewardAd",
-        "PlayerController.ActiveSlider", "PlayerController.OnChangeValue", "PlayerSetting.SaveSE",
-        "PlayerSetting.EndGuide", "PlayerSetting.CloseTerms", "PlayerSetting.AppURL",
-        "PlayerSetting.NextAppAds", "SettingsManager.OnPrivacy", "SettingsManager.OnServices",
-        "AdsOverlay.CloseInterstitial", "AdsOverlay.CloseRewarded", "ActiveSwitch.Show",
-        "ActiveSwitch.Hide", "SaveNotice.Close", "ClueDisplay.Open", "ClueDisplay.Close"}) {
+  for (const char* operation : {"GameManager.LevelRestart",
+                                "AdsManager.LevelRestartCount",
+                                "AdsManager.RewardAd",
+                                "PlayerController.ActiveSlider",
+                                "PlayerController.OnChangeValue",
+                                "PlayerSetting.SaveSE",
+                                "PlayerSetting.EndGuide",
+                                "PlayerSetting.CloseTerms",
+                                "PlayerSetting.AppURL",
+                                "PlayerSetting.NextAppAds",
+                                "SettingsManager.OnPrivacy",
+                                "SettingsManager.OnServices",
+                                "AdsOverlay.CloseInterstitial",
+                                "AdsOverlay.CloseRewarded",
+                                "ActiveSwitch.Show",
+                                "ActiveSwitch.Hide",
+                                "SaveNotice.Close",
+                                "ClueDisplay.Open",
+                                "ClueDisplay.Close",
+                                "ResultPanel.Next",
+                                "EndingScreen.PlayOn"}) {
     EXPECT_TRUE(bound.contains(operation)) << operation << " has no control";
   }
 }
@@ -309,7 +324,7 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   AdsManager& ads = *profile.gameObject().GetComponent<AdsManager>();
   for (int i = 0; i < 5; ++i) ads.LevelRestartCount();
   ads.InterAd();
-  game.Step();
+  game.Step(static_cast<int>(AdsManager::kInterstitialLeadSeconds * 60.0f) + 1);
   ASSERT_TRUE(ObjectAt(engine, "Ads/Interstitial").activeInHierarchy());
   ExpectNoOverlaps("interstitial");
   game.Step(330);
@@ -331,6 +346,11 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   game.Step(60);
   ASSERT_TRUE(ObjectAt(engine, "Canvas/Result").activeInHierarchy());
   ExpectNoOverlaps("result");
+  // The closing screen, over the result panel as it shows after Next.
+  game.session().game().gameObject().GetComponent<EndingScreen>()->Show();
+  game.Step(40);
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Ending").activeInHierarchy());
+  ExpectNoOverlaps("ending");
 
   game.session().headless().SetInternetReachability(NetworkReachability::kNotReachable);
   game.session().headless().QueuePause(true);
