@@ -6,7 +6,9 @@
 // every level (the window, the renderer and the game with all its levels).
 // With --dense-fixture the game reads an assets folder of its own in which
 // AutumnForest carries a crowd of kits, walking people among them, as dense
-// as a level may be (bench/dense_level.h).
+// as a level may be (bench/dense_level.h). After the frames, the memory after
+// each level (resident, anonymous, and what malloc holds in use and free) and
+// where the resident memory is at the end, mapping by mapping.
 //
 //   xvfb-run -a -s "-screen 0 1080x1920x24" timeseek_desktop_frames_bench [--size WxH] [--frames N]
 //   [--level NAME] [--dense-fixture]
@@ -31,6 +33,7 @@
 #include "platform/engine.h"
 #include "platform/mesh_renderer.h"
 #include "platform/ui/slider.h"
+#include "process_memory.h"
 #include "profile/player_setting.h"
 
 namespace {
@@ -124,6 +127,8 @@ int Run(const Options& options) {
   double worstP99 = 0.0;
   std::string worstLevel;
   std::vector<double> all;
+  std::vector<std::pair<std::string, ts::bench::MemorySample>> memory;
+  memory.emplace_back("(first frames)", ts::bench::SampleMemory());
   for (std::size_t index = 0; index < catalogue->levelList.size(); ++index) {
     if (!options.level.empty() && catalogue->levelList[index].name != options.level) continue;
     game.RebuildInto(static_cast<std::uint16_t>(index));
@@ -148,11 +153,19 @@ int Run(const Options& options) {
       worstLevel = catalogue->levelList[index].name;
     }
     all.insert(all.end(), times.begin(), times.end());
+    memory.emplace_back(catalogue->levelList[index].name, ts::bench::SampleMemory());
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("all levels: median %.2f ms, p99 %.2f ms; worst level p99 %.2f ms (%s)\n",
               Percentile(all, 0.5), Percentile(all, 0.99), worstP99, worstLevel.c_str());
+  std::printf("\nmemory after each level (MB)\n%-18s %8s %8s %8s %8s %8s\n", "level", "rss", "anon",
+              "malloc", "free", "peak");
+  for (const auto& [name, sample] : memory) {
+    std::printf("%-18s %8.1f %8.1f %8.1f %8.1f %8.1f\n", name.c_str(), sample.rssMb,
+                sample.anonymousMb, sample.heapInUseMb, sample.heapFreeMb, sample.peakMb);
+  }
+  ts::bench::PrintResidentByMapping(12);
   std::printf("peak resident memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
   return game.engine().log().errorCount() == 0 ? 0 : 1;
 }

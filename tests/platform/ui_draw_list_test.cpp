@@ -454,6 +454,28 @@ TEST_F(OverlayPictures, APictureLetGoIsReadAgainAsItWas) {
   EXPECT_THAT(log[0], HasSubstr("Images/Wide"));
 }
 
+// Once a renderer has its own copy, the decoded pixels go back to the system
+// (not merely emptied, which keeps the buffer: a quarter of a megabyte for
+// every target picture ever shown), while the size stays for the aspect; the
+// picture still reads again as it was.
+TEST_F(OverlayPictures, APictureReleasedKeepsItsSizeAndNoPixelBuffer) {
+  drawList.Build(*engine, backend.screenSize());
+  const int id = QuadOf("Kept").texture;
+  const SpriteImage& picture = sprites.image(id);
+  const std::vector<std::uint8_t> first = picture.pixels;
+  ASSERT_GT(picture.pixels.capacity(), 0u);
+
+  sprites.ReleasePixels(id);
+  EXPECT_EQ(picture.pixels.capacity(), 0u);
+  EXPECT_EQ(picture.width, 4);
+  EXPECT_EQ(picture.height, 2);
+  drawList.Build(*engine, backend.screenSize());
+  EXPECT_EQ(QuadOf("Kept").rect.size(), Vec2(RectOf("Kept").size().x, RectOf("Kept").size().y / 2));
+
+  ASSERT_TRUE(sprites.Reread(*engine, id));
+  EXPECT_EQ(picture.pixels, first);
+}
+
 TEST_F(OverlayPictures, APictureThatDoesNotReadIsNamedOnceAndShowsItsColour) {
   for (int frame = 0; frame < 3; ++frame) drawList.Build(*engine, backend.screenSize());
   const UiQuad broken = QuadOf("Broken");

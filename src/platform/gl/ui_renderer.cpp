@@ -190,8 +190,7 @@ struct UiRenderer::Gpu {
       if (image.pixels.empty() && (engine == nullptr || !sprites.Reread(*engine, id))) return white;
       texture =
           MakeTexture(GL_RGBA8, image.width, image.height, GL_RGBA, image.pixels.data(), true);
-      // The GPU has its copy; the size stays for keeping the aspect.
-      image.pixels = {};
+      sprites.ReleasePixels(id);  // the GPU has its copy
     }
     return texture;
   }

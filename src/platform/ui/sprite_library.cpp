@@ -88,4 +88,8 @@ bool SpriteLibrary::Reread(Engine& engine, int id) {
   }
 }
 
+void SpriteLibrary::ReleasePixels(int id) {
+  std::vector<std::uint8_t>().swap(images_.at(static_cast<std::size_t>(id)).pixels);
+}
+
 }  // namespace ts

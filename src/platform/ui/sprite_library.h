@@ -19,7 +19,8 @@ struct SpriteImage {
   std::string path;
   int width = 0;
   int height = 0;
-  // RGBA, rows top down; a renderer may release it once it has its own copy.
+  // RGBA, rows top down; a renderer may release it (ReleasePixels) once it
+  // has its own copy.
   std::vector<std::uint8_t> pixels;
 };
 
@@ -33,6 +34,11 @@ class SpriteLibrary {
   // Reads the picture of `id` again into its pixels, for a renderer that let
   // its copy go; false (and a warning) when the file cannot be read now.
   bool Reread(Engine& engine, int id);
+  // Gives the decoded pixels of `id` back to the system, for a renderer that
+  // has its own copy now; the size stays, for keeping the aspect. (Emptying
+  // the vector is not enough: it would keep its buffer, a quarter of a
+  // megabyte for a target picture, for every picture ever shown.)
+  void ReleasePixels(int id);
 
   const SpriteImage& image(int id) const { return images_.at(static_cast<std::size_t>(id)); }
   SpriteImage& image(int id) { return images_.at(static_cast<std::size_t>(id)); }
