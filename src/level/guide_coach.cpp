@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/selectable.h"
 #include "profile/player_setting.h"
 
 namespace ts {
@@ -71,9 +72,14 @@ void GuideCoach::LateUpdate() {
   Rect region;
   const bool known = SoughtRegion(region);
   Transform& panel = transform();
+  const Selectable* pressed = EventSystem::Of(engine()).pressed();
+  const GameObject* held = pressed != nullptr ? &pressed->gameObject() : nullptr;
   for (int i = 0; i < panel.childCount(); ++i) {
     GameObject& step = panel.GetChild(i).gameObject();
     if (!step.activeSelf()) continue;
+    // A panel under the finger stays there until it is let go, so the tap ends on it.
+    if (held != nullptr && (held == &step || held->transform().IsChildOf(step.transform())))
+      continue;
     if (auto* rect = step.GetComponent<RectTransform>())
       PlaceStep(*rect, known ? &region : nullptr);
   }

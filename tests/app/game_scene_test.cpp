@@ -15,6 +15,7 @@
 #include "ads/ads_overlay.h"
 #include "ads/ads_service.h"
 #include "level/game_manager.h"
+#include "platform/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
@@ -399,6 +400,12 @@ TEST_F(GameScene, ATapOnTheGuideIsTheGuidesAndFindsNothingBehindIt) {
   game.Step(40);
   const Rect button =
       ObjectAt(engine, "Canvas/Guide/Step0").GetComponent<RectTransform>()->screenRect();
+  // The guide keeps its panel off the target; the crate is moved behind it
+  // in the frame of the tap, before the panel could move again.
+  Camera& camera = *Camera::main(engine);
+  Transform& crate = game.TargetObject("Crate").transform();
+  const Ray ray = camera.ScreenPointToRay(Vec3(button.center(), 0.0f));
+  crate.SetPosition(ray.origin + ray.direction * glm::distance(ray.origin, crate.position()));
   ASSERT_TRUE(button.Contains(game.ScreenPointOf("Crate"))) << "the target is not behind the guide";
   game.Tap(game.ScreenPointOf("Crate"));
   game.Step(80);

@@ -1,10 +1,10 @@
-"""The HarbourMorning level: dawn over a little fishing harbour. The quay lamps and the
-cottage windows still glow while the sky turns from rose to blue; the fishmonger sets out
-the night's catch and the harbour cat keeps a close eye on it until the lamps go out. One after another the boats
-cast off from the pier and head out past the lighthouse; the skipper's dog trots down the
-quay, hops into the red boat and rides out with it. Mid-morning a gull sweeps in over the
-water and settles on the lighthouse rail, where it stays, while the lamps go out one by one
-and the village wakes."""
+"""The HarbourMorning level: dawn over a little fishing harbour. The quay lamps and the cottage
+windows still glow while the sky turns from rose to blue; the fishmonger sets out the
+night's catch and the harbour cat keeps a close eye on it, but for a moment. One after
+another the boats cast off from the pier and head out past the lighthouse; the skipper's dog
+trots down the quay, hops into the red boat and rides out with it. Mid-morning a gull sweeps
+in over the water and settles on the lighthouse rail, where it stays, while the lamps go out
+one by one and the village wakes."""
 
 import math
 
@@ -186,12 +186,12 @@ def build(seed):
         routines.flap(L, bird, 0, d, beat=0.6 + 0.1 * i, swing=30)
 
     # The targets.
-    # The first target of the game is there only at dawn, so the first thing a player
-    # learns is to drag time back to find it.
+    # The first target of the game slips away for a moment in the middle of the morning,
+    # when the slider starts: the first thing a player learns is to drag time a little.
     cat = L.kit_target("HarbourCat", "Cat", (0.15, 0, -6.6), rot=(0, 270, 0), pose="sit", scale=(1.8, 1.8, 1.8),
-                       colors={"fur": GINGER, "eyes": (0.3, 0.7, 0.3, 1)}, find=[(0, 5.5)])
-    L.show(cat, [(0, 6.0)])
-    L.clue(L.targets[-1], "the cat that watches the catch until the lamps go out", "灯灭前盯着鱼摊的猫")
+                       colors={"fur": GINGER, "eyes": (0.3, 0.7, 0.3, 1)}, find=[(0, 8.5), (11.5, d)])
+    L.show(cat, [(0, 9.0), (11.0, d)])
+    L.clue(L.targets[-1], "the cat that keeps an eye on the catch, but for a moment", "守着鱼摊、只溜开一会儿的猫")
     tail = part(L.targets[-1], "Tail")
     sway(L, tail, 1, 25, 2.0, d)
 
