@@ -16,6 +16,7 @@
 #include "frame/application_background_observer.h"
 #include "frame/frame_components.h"
 #include "level/game_manager.h"
+#include "level/guide_coach.h"
 #include "level/level_components.h"
 #include "level/level_data.h"
 #include "level/level_manager.h"
@@ -33,6 +34,7 @@
 #include "profile/player_setting.h"
 #include "profile/save_notice.h"
 #include "profile/save_service.h"
+#include "timeline/time_marks.h"
 #include "timeline/timeline_controller.h"
 
 namespace ts {
@@ -46,6 +48,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterAnswerComponents(registry);
   RegisterControlComponents(registry);
   RegisterTimelineComponents(registry);
+  registry.Register<TimeMarks>();
+  registry.Register<GuideCoach>();
   registry.Register<PlayerSetting>();
   registry.Register<SettingsManager>();
   registry.Register<SaveNotice>();

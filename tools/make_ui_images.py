@@ -20,6 +20,15 @@
     assets/Images/Icon/timeseek.png the application icon (256 x 256 RGBA): a
                                     clock face held as a magnifying glass on a
                                     rounded blue square, bold enough for 48 px
+    assets/Images/UI/Events/*.png   the moments of a level over the time slider
+                                    (128 x 128 RGBA), each a bold picture on a
+                                    dark disc with a light rim, readable at 40
+                                    dip: sunrise, sunset, moon, rain, snow,
+                                    lights, arrival, bell, wind, tide, leaf,
+                                    spark
+    assets/Images/UI/Hand.png       the guide's hand (128 x 128 RGBA): a white
+                                    pointing hand with a dark edge, fingertip
+                                    at the top middle
 
 Every picture is drawn from shapes here, each pixel the average of 4 x 4
 samples, so edges are smooth; nothing is taken from elsewhere. Standard
@@ -100,17 +109,17 @@ def over(top, bottom):
                  for i in range(3)) + (alpha,)
 
 
-def render(shade):
+def render(shade, size=SIZE):
     """Rows of 8-bit RGBA pixels; `shade(x, y)` gives the colour at a point of
-    the 0..SIZE square (y down). Colours are averaged premultiplied, so that
+    the 0..size square (y down). Colours are averaged premultiplied, so that
     edges against transparency do not darken."""
     step = 1.0 / SUPERSAMPLING
     offsets = [(i + 0.5) * step for i in range(SUPERSAMPLING)]
     count = SUPERSAMPLING * SUPERSAMPLING
     rows = []
-    for py in range(SIZE):
+    for py in range(size):
         row = []
-        for px in range(SIZE):
+        for px in range(size):
             r = g = b = a = 0.0
             for oy in offsets:
                 for ox in offsets:
@@ -327,24 +336,255 @@ def tick_shade(x, y):
     return mix(TICK_GREEN_TOP, TICK_GREEN_BOTTOM, (y - 16.0) / 224.0) + (1.0,)
 
 
-# ---------------------------------------------------------------- main
+# ---------------------------------------------------------------- the moments over the slider
 
-PICTURES = [
-    (os.path.join("Images", "UI", "Star.png"), star_shade),
-    (os.path.join("Images", "UI", "StarEmpty.png"), empty_star_shade),
-    (os.path.join("Images", "UI", "Ring.png"), ring_shade),
-    (os.path.join("Images", "UI", "Tick.png"), tick_shade),
-    (os.path.join("Images", "UI", "HintRing.png"), hint_ring_shade),
-    (os.path.join("Images", "Icon", "timeseek.png"), icon_shade),
+EVENT_SIZE = 128
+BADGE_RADIUS = 60.0
+BADGE_RIM = 5.0
+BADGE = (0.10, 0.12, 0.20, 0.92)
+BADGE_RIM_COLOUR = (0.92, 0.92, 0.86, 1.0)
+SUN = (1.00, 0.78, 0.22, 1.0)
+DUSK = (1.00, 0.50, 0.22, 1.0)
+PALE = (0.98, 0.94, 0.70, 1.0)
+CLOUD = (0.92, 0.94, 0.98, 1.0)
+WATER = (0.40, 0.72, 1.00, 1.0)
+ICE = (0.80, 0.92, 1.00, 1.0)
+TRAIN = (0.92, 0.30, 0.24, 1.0)
+BRASS = (1.00, 0.80, 0.30, 1.0)
+GREEN = (0.45, 0.85, 0.35, 1.0)
+NONE = (0.0, 0.0, 0.0, 0.0)
+
+
+def badge(glyph):
+    """A glyph (x, y -> colour or None) on the dark disc with its light rim."""
+    def shade(x, y):
+        r = math.hypot(x - 64.0, y - 64.0)
+        if r > BADGE_RADIUS:
+            return NONE
+        if r > BADGE_RADIUS - BADGE_RIM:
+            return BADGE_RIM_COLOUR
+        colour = glyph(x, y)
+        return colour if colour is not None else BADGE
+    return shade
+
+
+def ray_ring(x, y, cx, cy, inner, outer, count, width, start=0.0, only_up=False):
+    """Whether (x, y) is on one of `count` rays round (cx, cy)."""
+    for i in range(count):
+        a = start + 2.0 * math.pi * i / count
+        dx, dy = math.cos(a), -math.sin(a)
+        if only_up and dy > 0.05:
+            continue
+        if segment_distance(x, y, cx + dx * inner, cy + dy * inner,
+                            cx + dx * outer, cy + dy * outer) <= width:
+            return True
+    return False
+
+
+def horizon_sun(arrow_up, colour):
+    def glyph(x, y):
+        if 86.0 <= y <= 92.0 and 24.0 <= x <= 104.0:
+            return CLOUD
+        if y < 86.0 and math.hypot(x - 64.0, y - 86.0) <= 22.0:
+            return colour
+        if y < 84.0 and ray_ring(x, y, 64.0, 86.0, 28.0, 38.0, 10, 3.5, only_up=True):
+            return colour
+        tip, tail = (22.0, 40.0) if arrow_up else (40.0, 22.0)
+        if (segment_distance(x, y, 64.0, tail, 64.0, tip) <= 3.5 or
+                segment_distance(x, y, 64.0, tip, 56.0, tip + (8.0 if arrow_up else -8.0)) <= 3.5 or
+                segment_distance(x, y, 64.0, tip, 72.0, tip + (8.0 if arrow_up else -8.0)) <= 3.5):
+            return CLOUD
+        return None
+    return glyph
+
+
+def moon_glyph(x, y):
+    if math.hypot(x - 62.0, y - 64.0) <= 32.0 and math.hypot(x - 78.0, y - 54.0) > 27.0:
+        return PALE
+    for sx, sy in ((86.0, 80.0), (92.0, 44.0)):
+        if abs(x - sx) + abs(y - sy) <= 5.0:
+            return PALE
+    return None
+
+
+def cloud(x, y, cx, cy):
+    return (math.hypot(x - (cx - 14.0), y - (cy + 4.0)) <= 14.0 or
+            math.hypot(x - (cx + 6.0), y - (cy - 4.0)) <= 19.0 or
+            math.hypot(x - (cx + 22.0), y - (cy + 6.0)) <= 12.0 or
+            (cx - 14.0 <= x <= cx + 22.0 and cy + 4.0 <= y <= cy + 18.0))
+
+
+def rain_glyph(x, y):
+    if cloud(x, y, 60.0, 44.0):
+        return CLOUD
+    for dx in (-18.0, 2.0, 22.0):
+        if segment_distance(x, y, 60.0 + dx, 74.0, 54.0 + dx, 92.0) <= 4.0:
+            return WATER
+    return None
+
+
+def snow_glyph(x, y):
+    for k in range(3):
+        a = math.pi * k / 3.0
+        dx, dy = math.cos(a) * 36.0, math.sin(a) * 36.0
+        if segment_distance(x, y, 64.0 - dx, 64.0 - dy, 64.0 + dx, 64.0 + dy) <= 4.5:
+            return ICE
+    for k in range(6):
+        a = math.pi * k / 3.0
+        bx, by = 64.0 + math.cos(a) * 24.0, 64.0 + math.sin(a) * 24.0
+        for side in (-1.0, 1.0):
+            b = a + side * 0.8
+            if segment_distance(x, y, bx, by, bx + math.cos(b) * 11.0, by + math.sin(b) * 11.0) <= 3.5:
+                return ICE
+    return None
+
+
+def lights_glyph(x, y):
+    if math.hypot(x - 64.0, y - 58.0) <= 20.0 or (54.0 <= x <= 74.0 and 58.0 <= y <= 78.0):
+        return SUN
+    if 55.0 <= x <= 73.0 and 80.0 <= y <= 92.0 and int((y - 80.0) / 4.0) % 2 == 0:
+        return CLOUD
+    if ray_ring(x, y, 64.0, 58.0, 27.0, 38.0, 7, 3.5, start=math.pi / 2.0, only_up=True):
+        return SUN
+    return None
+
+
+def arrival_glyph(x, y):
+    inside_body = rounded_box(x, y, 38.0, 28.0, 90.0, 88.0, 10.0)
+    if inside_body:
+        if rounded_box(x, y, 46.0, 36.0, 82.0, 58.0, 5.0):
+            return CLOUD
+        if math.hypot(x - 50.0, y - 74.0) <= 5.0 or math.hypot(x - 78.0, y - 74.0) <= 5.0:
+            return SUN
+        return TRAIN
+    if segment_distance(x, y, 46.0, 92.0, 36.0, 104.0) <= 4.0 or \
+            segment_distance(x, y, 82.0, 92.0, 92.0, 104.0) <= 4.0:
+        return CLOUD
+    return None
+
+
+def rounded_box(x, y, x0, y0, x1, y1, radius):
+    """Whether (x, y) is inside the rectangle x0..x1, y0..y1 with rounded corners."""
+    qx = abs(x - (x0 + x1) / 2.0) - ((x1 - x0) / 2.0 - radius)
+    qy = abs(y - (y0 + y1) / 2.0) - ((y1 - y0) / 2.0 - radius)
+    return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) <= radius
+
+
+def bell_glyph(x, y):
+    if 34.0 <= y <= 84.0:
+        t = (y - 34.0) / 50.0
+        half = 12.0 + 20.0 * t * t + 6.0 * t
+        if abs(x - 64.0) <= half:
+            return BRASS
+    if math.hypot(x - 64.0, y - 34.0) <= 13.0:
+        return BRASS
+    if 26.0 <= x <= 102.0 and 84.0 <= y <= 90.0:
+        return BRASS
+    if math.hypot(x - 64.0, y - 96.0) <= 7.0:
+        return BRASS
+    return None
+
+
+def wind_glyph(x, y):
+    lines = ((30.0, 46.0, 80.0), (24.0, 64.0, 92.0), (34.0, 82.0, 72.0))
+    for x0, ly, x1 in lines:
+        if segment_distance(x, y, x0, ly, x1, ly) <= 4.0:
+            return CLOUD
+        # a curl up at the end of each line
+        r = math.hypot(x - x1, y - (ly - 8.0))
+        if abs(r - 8.0) <= 4.0 and (x >= x1 or y <= ly - 8.0):
+            return CLOUD
+    return None
+
+
+def tide_glyph(x, y):
+    for base in (54.0, 76.0):
+        wave = base + 6.0 * math.sin((x - 20.0) / 88.0 * 4.0 * math.pi)
+        if 18.0 <= x <= 110.0 and abs(y - wave) <= 5.0:
+            return WATER
+    if 18.0 <= x <= 110.0 and 90.0 <= y <= 96.0:
+        return WATER
+    return None
+
+
+def leaf_glyph(x, y):
+    # a leaf on the diagonal: two discs overlapping, and its stem
+    u, v = (x - 64.0 + y - 64.0) / math.sqrt(2.0), (x - 64.0 - (y - 64.0)) / math.sqrt(2.0)
+    if math.hypot(u, v - 20.0) <= 34.0 and math.hypot(u, v + 20.0) <= 34.0:
+        if abs(v) <= 2.0 and abs(u) <= 22.0:
+            return (0.20, 0.45, 0.18, 1.0)
+        return GREEN
+    if segment_distance(x, y, 84.0, 84.0, 96.0, 96.0) <= 3.5:
+        return GREEN
+    return None
+
+
+def spark_glyph(x, y):
+    dx, dy = x - 64.0, y - 64.0
+    r, a = math.hypot(dx, dy), math.atan2(dy, dx)
+    edge = 16.0 + 22.0 * abs(math.cos(4.0 * a)) ** 3
+    if r <= edge:
+        return SUN if r <= 14.0 else DUSK
+    return None
+
+
+HAND_EDGE = (0.10, 0.12, 0.20, 1.0)
+HAND_SKIN = (1.0, 1.0, 1.0, 1.0)
+
+
+def hand_inside(x, y, grow):
+    finger = rounded_box(x, y, 52.0 - grow, 10.0 - grow, 70.0 + grow, 70.0 + grow, 9.0 + grow)
+    palm = rounded_box(x, y, 40.0 - grow, 52.0 - grow, 96.0 + grow, 112.0 + grow, 16.0 + grow)
+    thumb = segment_distance(x, y, 44.0, 86.0, 28.0, 66.0) <= 8.0 + grow
+    knuckles = any(rounded_box(x, y, x0 - grow, 46.0 - grow, x0 + 16.0 + grow, 70.0 + grow, 8.0 + grow)
+                   for x0 in (66.0, 80.0))
+    return finger or palm or thumb or knuckles
+
+
+def hand_shade(x, y):
+    if hand_inside(x, y, 0.0):
+        return HAND_SKIN
+    if hand_inside(x, y, 5.0):
+        return HAND_EDGE
+    return NONE
+
+
+EVENT_GLYPHS = [
+    ("sunrise", horizon_sun(True, SUN)),
+    ("sunset", horizon_sun(False, DUSK)),
+    ("moon", moon_glyph),
+    ("rain", rain_glyph),
+    ("snow", snow_glyph),
+    ("lights", lights_glyph),
+    ("arrival", arrival_glyph),
+    ("bell", bell_glyph),
+    ("wind", wind_glyph),
+    ("tide", tide_glyph),
+    ("leaf", leaf_glyph),
+    ("spark", spark_glyph),
 ]
 
 
+# ---------------------------------------------------------------- main
+
+PICTURES = [
+    (os.path.join("Images", "UI", "Star.png"), star_shade, SIZE),
+    (os.path.join("Images", "UI", "StarEmpty.png"), empty_star_shade, SIZE),
+    (os.path.join("Images", "UI", "Ring.png"), ring_shade, SIZE),
+    (os.path.join("Images", "UI", "Tick.png"), tick_shade, SIZE),
+    (os.path.join("Images", "UI", "HintRing.png"), hint_ring_shade, SIZE),
+    (os.path.join("Images", "Icon", "timeseek.png"), icon_shade, SIZE),
+    (os.path.join("Images", "UI", "Hand.png"), hand_shade, EVENT_SIZE),
+] + [(os.path.join("Images", "UI", "Events", name + ".png"), badge(glyph), EVENT_SIZE)
+     for name, glyph in EVENT_GLYPHS]
+
+
 def write_all(out, quiet=False):
-    for relative, shade in PICTURES:
+    for relative, shade, size in PICTURES:
         path = os.path.join(out, relative)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
-            f.write(png_bytes(SIZE, SIZE, render(shade)))
+            f.write(png_bytes(size, size, render(shade, size)))
         if not quiet:
             print(f"wrote {path}")
 
@@ -354,7 +594,7 @@ def check():
     faults = []
     with tempfile.TemporaryDirectory(prefix="timeseek-ui-images-") as scratch:
         write_all(scratch, quiet=True)
-        for relative, _ in PICTURES:
+        for relative, _, _ in PICTURES:
             committed = os.path.join(ASSETS, relative)
             try:
                 with open(committed, "rb") as f:

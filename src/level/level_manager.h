@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "level/level_data.h"
 #include "level/target_clue.h"
 #include "platform/backend.h"
 #include "platform/component.h"
@@ -37,6 +38,8 @@ class LevelManager final : public Component {
   // can be found (the hint's "when").
   std::vector<TargetClue> clues;
   std::vector<std::vector<Vec2>> findTimes;
+  // The moments of the level a player would notice, shown over the slider.
+  std::vector<LevelEvent> events;
 
   // Projection, camera rig, light and the controller's zoom range; input on.
   void SetLevel(PlayerController& controller);
@@ -53,7 +56,8 @@ class LevelManager final : public Component {
         .Field("camRot", &LevelManager::camRot)
         .Field("lightRot", &LevelManager::lightRot)
         .Field("clues", &LevelManager::clues)
-        .Field("findTimes", &LevelManager::findTimes);
+        .Field("findTimes", &LevelManager::findTimes)
+        .Field("events", &LevelManager::events);
   }
 
  private:

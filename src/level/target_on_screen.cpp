@@ -47,6 +47,11 @@ Vec3 TargetMiddle(const GameObject& target) {
 std::optional<Rect> TargetOnScreen(const GameObject& target, const Camera& camera,
                                    ScreenSize screen) {
   if (!target.activeInHierarchy()) return std::nullopt;
+  return TargetPlaceOnScreen(target, camera, screen);
+}
+
+std::optional<Rect> TargetPlaceOnScreen(const GameObject& target, const Camera& camera,
+                                        ScreenSize screen) {
   Rect region{Vec2(INFINITY), Vec2(-INFINITY)};
   for (const Vec3& corner : ColliderCorners(target)) {
     const Vec3 point = camera.WorldToScreenPoint(corner);

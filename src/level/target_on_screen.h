@@ -18,6 +18,10 @@ class GameObject;
 
 std::optional<Rect> TargetOnScreen(const GameObject& target, const Camera& camera,
                                    ScreenSize screen);
+// The same rectangle whether or not the target is shown now: where it stands
+// (for a panel to keep clear of a target that comes at another moment).
+std::optional<Rect> TargetPlaceOnScreen(const GameObject& target, const Camera& camera,
+                                        ScreenSize screen);
 Vec3 TargetMiddle(const GameObject& target);
 
 }  // namespace ts

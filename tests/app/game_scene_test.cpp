@@ -16,6 +16,7 @@
 #include "ads/ads_service.h"
 #include "level/ending_screen.h"
 #include "level/game_manager.h"
+#include "platform/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
@@ -261,10 +262,19 @@ void PrintTo(const WindowShape& shape, std::ostream* out) {
   *out << shape.name;
 }
 
+// The moments of its timeline show over the slider's track in every screen of play.
+testing::LevelSketch YardWithMoments() {
+  testing::LevelSketch yard = Sketch("Yard", {Target("Crate", {0, 0, 0})});
+  yard.edit = [](nlohmann::json& level) {
+    level["components"][0]["events"] = nlohmann::json::parse(
+        R"([{"time": 0, "icon": "sunrise"}, {"time": 5, "icon": "bell"}, {"time": 10, "icon": "moon"}])");
+  };
+  return yard;
+}
+
 class GameScreens : public ::testing::TestWithParam<WindowShape> {
  protected:
-  GameScreens()
-      : game({Sketch("Yard", {Target("Crate", {0, 0, 0})})}, GameFixture::Profile::kNewPlayer) {
+  GameScreens() : game({YardWithMoments()}, GameFixture::Profile::kNewPlayer) {
     game.session().headless().SetScreenSize(GetParam().size);
     AdsService::Of(game.engine()).ForceFill(AdsFill::kFull);
     game.Start();
@@ -301,6 +311,17 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   game.Step(150);  // its button works after two seconds
   ASSERT_TRUE(ObjectAt(engine, "Canvas/Guide/Step1").activeInHierarchy());
   ExpectNoOverlaps("guide step 1");
+  // Its gesture lesson on to the pinch, after a drag on the scene under the panel.
+  const Rect step1 =
+      ObjectAt(engine, "Canvas/Guide/Step1").GetComponent<RectTransform>()->screenRect();
+  const Vec2 scene(step1.min.x + 40.0f, step1.min.y - 60.0f);  // clear of the crate
+  game.Press(scene);
+  for (int i = 1; i <= 30; ++i) {
+    game.session().headless().QueueInput(InputFrame{scene + Vec2(6.0f * i, 0), true, {}, 0.0f, {}});
+    game.Step();
+  }
+  game.Release(scene);
+  ExpectNoOverlaps("guide step 1, the pinch");
   Press("Canvas/Guide/Step1");
   game.Step(80);
 
@@ -399,6 +420,12 @@ TEST_F(GameScene, ATapOnTheGuideIsTheGuidesAndFindsNothingBehindIt) {
   game.Step(40);
   const Rect button =
       ObjectAt(engine, "Canvas/Guide/Step0").GetComponent<RectTransform>()->screenRect();
+  // The guide keeps its panel off the target; the crate is moved behind it
+  // in the frame of the tap, before the panel could move again.
+  Camera& camera = *Camera::main(engine);
+  Transform& crate = game.TargetObject("Crate").transform();
+  const Ray ray = camera.ScreenPointToRay(Vec3(button.center(), 0.0f));
+  crate.SetPosition(ray.origin + ray.direction * glm::distance(ray.origin, crate.position()));
   ASSERT_TRUE(button.Contains(game.ScreenPointOf("Crate"))) << "the target is not behind the guide";
   game.Tap(game.ScreenPointOf("Crate"));
   game.Step(80);

@@ -124,7 +124,8 @@ GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile
   for (const char* folder : {"Fonts", "Images/UI"}) {
     if (std::filesystem::is_directory(real / folder)) {
       std::filesystem::create_directories(assets_.path() / folder);
-      std::filesystem::copy(real / folder, assets_.path() / folder);
+      std::filesystem::copy(real / folder, assets_.path() / folder,
+                            std::filesystem::copy_options::recursive);
     }
   }
   if (profile == Profile::kReturningPlayer) {

@@ -130,9 +130,15 @@ def check_structure(level, index, faults):
 
     if index < 3:
         faults.need(n == 3, f"{where}: the first three levels have exactly 3 targets")
-        for target in level.targets:
+        for k, target in enumerate(level.targets):
             total = sum(b - a for a, b in target.windows)
             mid = level.duration / 2.0
+            if index == 0 and k == 0:
+                # The game's first target is the guide's lesson of the slider: it must
+                # not be there at the middle, where the slider starts.
+                faults.need(not any(a <= mid < b for a, b in target.windows),
+                            f"{where}: the first target teaches the slider, yet is findable at the middle")
+                continue
             faults.need(total >= 0.55 * level.duration,
                         f"{where}: gentle level, '{target.name}' findable only {total:.1f} s")
             faults.need(any(a <= mid < b for a, b in target.windows),

@@ -68,6 +68,11 @@ class Node:
         return False
 
 
+# The pictures a moment can show (as the game knows them).
+MOMENT_ICONS = ("sunrise", "sunset", "moon", "rain", "snow", "lights",
+                "arrival", "bell", "wind", "tide", "leaf", "spark")
+
+
 class Level:
     """One level being authored: its diorama, camera, timeline and targets."""
 
@@ -85,6 +90,7 @@ class Level:
         self.tracks = []          # (node, property, keys or spans)
         self.targets = []         # in finding order
         self.lighting = None      # the root's Lighting fields, when the level has its own light
+        self.moments = []         # (time, icon): what a player notices, shown over the slider
         self._still = None        # world states of the objects no track moves (state_at)
         self.group_targets = self.group(None, "Targets")
 
@@ -152,6 +158,15 @@ class Level:
         node = Node(name, parent, mesh, pos, scale, color, rot)
         parent.children.append(node)
         return self._make_target(node, collider, find, clue)
+
+    def moment(self, time, icon):
+        """A change of the level a player would notice (the dawn, the rain, the
+        train's arrival), shown by its icon over the time slider at its time.
+        The icons are those tools/make_ui_images.py draws."""
+        assert icon in MOMENT_ICONS, f"{self.name}: no moment icon '{icon}'"
+        assert 0 <= time <= self.duration, f"{self.name}: moment at {time} s is off the timeline"
+        self.moments.append((float(time), icon))
+        self.moments.sort()
 
     def clue(self, target, english, chinese):
         """A target's written clue, shown with its picture: one that reasons rather

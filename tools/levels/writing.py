@@ -92,6 +92,8 @@ def level_json(level):
     ]
     if all(t.clue for t in level.targets):
         root_components[0]["clues"] = [{"en": t.clue[0], "zh": t.clue[1]} for t in level.targets]
+    if level.moments:
+        root_components[0]["events"] = [{"time": num(t), "icon": icon} for t, icon in level.moments]
     if level.lighting is not None:
         light = {"type": "Lighting"}
         for key, value in level.lighting.items():

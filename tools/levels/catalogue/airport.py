@@ -324,4 +324,8 @@ def build(seed):
     L.part(cone, "Foot", "box", (0, -0.26, 0), (0.45, 0.05, 0.45), HI_VIS)
     L.move(cone, [(0, 2.6, 0.31, -1.3), (6.5, 2.6, 0.31, -1.3), (7.0, 2.6, 0.2, -1.65), (d, 2.6, 0.2, -1.65)])
     L.turn(cone, [(0, 0, 0, 0), (6.5, 0, 0, 0), (7.0, -90, 20, 0), (d, -90, 20, 0)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(12, "sunset")
+    L.moment(18.5, "arrival")
+    L.moment(20, "lights")
     return L

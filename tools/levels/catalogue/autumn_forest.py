@@ -303,4 +303,9 @@ def build(seed):
     L.show(owl, [(19.0, d)])
     L.move(owl, [(19.0, -3.8, 1.2, 5.2), (20.0, -2.7, 2.14, 5.0), (d, -2.7, 2.14, 5.0)])
     L.clue(owl, "the bird that comes out at dusk", "黄昏才出来的鸟")
+    # The moments a player notices, shown over the time slider.
+    L.moment(6, "wind")
+    L.moment(12, "rain")
+    L.moment(22, "sunset")
+    L.moment(24, "lights")
     return L

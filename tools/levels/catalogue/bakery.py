@@ -173,4 +173,8 @@ def build(seed):
                           find=[(5.4, d)])
     L.clue(L.targets[-1], "the cupcake that gets its cherry last", "最后放上樱桃的纸杯蛋糕")
     L.show(cherry_cake.children[-1], [(5.0, d)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(5, "lights")
+    L.moment(9, "sunrise")
+    L.moment(12, "bell")
     return L

@@ -262,4 +262,9 @@ def build(seed):
         t += 1.5
     keys.append((d, *keys[-1][1:]))
     L.move(toss, routines.dedupe_times(keys))
+    # The moments a player notices, shown over the time slider.
+    L.moment(5, "tide")
+    L.moment(11, "tide")
+    L.moment(20, "tide")
+    L.moment(26, "tide")
     return L

@@ -283,4 +283,8 @@ def build(seed):
     fly(L, robin, [(0, 4.4, 1.0, 6.6), (10, 4.4, 1.0, 6.6), (12, 6.0, 3.0, 7.6), (14, 8.5, 4.5, 8.0),
                    (16, 10.0, 5.0, 8.0)], flaps=[(10, 16)])
     L.show(robin, [(0, 16)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(10, "sunrise")
+    L.moment(22, "sunset")
+    L.moment(26, "lights")
     return L

@@ -282,4 +282,8 @@ def build(seed):
     L.part(chimney, "Pot", "cylinder", (0, 0.95, 0), (0.35, 0.4, 0.35), rgba(0.8, 0.45, 0.3))
     L.show(chimney, [(17.0, d)])
     L.move(chimney, [(17.0, 1.9, 3.0, 2.2), (18.4, 1.9, 3.85, 2.2), (d, 1.9, 3.85, 2.2)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(2, "arrival")
+    L.moment(19, "sunset")
+    L.moment(20, "lights")
     return L

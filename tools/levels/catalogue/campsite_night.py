@@ -238,4 +238,9 @@ def build(seed):
             keys.append((round(t, 2), round(x + L.rng.uniform(-0.6, 0.6), 2), round(L.rng.uniform(0.8, 2.4), 2),
                          round(z + L.rng.uniform(-0.6, 0.6), 2)))
         L.move(fly, keys)
+    # The moments a player notices, shown over the time slider.
+    L.moment(9, "sunset")
+    L.moment(13, "spark")
+    L.moment(18, "moon")
+    L.moment(20, "lights")
     return L

@@ -255,4 +255,8 @@ def build(seed):
     L.move(rope, [(t, 3.6, (5.1 + y + 0.95) / 2, 1.6) for t, y in lift])
     L.size(rope, [(t, 0.04, max(0.1, 5.1 - y - 0.95), 0.04) for t, y in lift])
     L.show(rope, [(0, 12.5)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(10, "arrival")
+    L.moment(20, "sunset")
+    L.moment(21, "lights")
     return L

@@ -250,4 +250,9 @@ def build(seed):
     L.move(crate, [(0, 0.5, 0.95, 7.9), (18.5, 0.5, 0.95, 7.9), (21.5, 1.0, 0.95, 6.4), (22.5, 1.0, 0, 6.2),
                    (d, 1.0, 0, 6.2)])
     L.clue(crate, "the crate the grocer sets down at dusk", "黄昏时店主搬出的箱子")
+    # The moments a player notices, shown over the time slider.
+    L.moment(8, "arrival")
+    L.moment(18, "arrival")
+    L.moment(20, "sunset")
+    L.moment(22, "lights")
     return L

@@ -296,4 +296,9 @@ def build(seed):
                         colors={"crust": rgba(0.95, 0.7, 0.25)}, find=[(7.0, d)])
     L.show(loaf, [(6.0, d)])
     L.clue(loaf, "the loaf the baker brings out fresh", "面包师刚端出来的面包")
+    # The moments a player notices, shown over the time slider.
+    L.moment(8, "bell")
+    L.moment(15, "sunset")
+    L.moment(16, "bell")
+    L.moment(18, "lights")
     return L

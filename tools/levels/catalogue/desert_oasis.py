@@ -246,4 +246,8 @@ def build(seed):
     L.clue(fox, "the one who drinks once the camels go", "等驼队走了才来喝水")
     walk(L, fox, [(20, -3.8, 6.2), (23, -2.6, 4.6), (26, -2.6, 4.6), (28, -1.6, 4.0), (d, -1.6, 4.0)], swing=25, step=0.3)
     L.show(fox, [(20, d)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(9, "arrival")
+    L.moment(19, "sunset")
+    L.moment(25, "lights")
     return L

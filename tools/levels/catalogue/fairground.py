@@ -324,6 +324,10 @@ def build(seed):
 
     fw = burst(L, None, "GreenBurst", (2.5, 8.4, 20), rgba(0.4, 1.0, 0.45), 26.0, target=True, find=[(26.7, 29.9)])
     L.clue(fw, "the last firework of the night", "当晚最后一朵烟花")
+    # The moments a player notices, shown over the time slider.
+    L.moment(17, "sunset")
+    L.moment(20, "lights")
+    L.moment(26, "spark")
     return L
 
 

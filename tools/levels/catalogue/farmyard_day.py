@@ -196,4 +196,8 @@ def build(seed):
     routines.walk(L, pig, [(0, -4.6, -5.2), (3, -4.6, -5.2), (6, -3.2, -5.6), (9, -3.2, -5.6), (12, -4.8, -5.6),
                            (16, -4.8, -5.6), (19, -4.6, -5.2), (d, -4.6, -5.2)])
     sway(L, part(pig, "Tail"), 0, 40, 1.0, d)
+    # The moments a player notices, shown over the time slider.
+    L.moment(2, "sunrise")
+    L.moment(10, "bell")
+    L.moment(18, "sunset")
     return L

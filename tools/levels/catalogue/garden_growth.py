@@ -307,6 +307,11 @@ def build(seed):
     L.show(b, [(13.5, 21.5)])
     flutter(L, b, hinges, (0.2, -6.0), 1.6, 13.5, 21.5, 1.7, 1.0, turns=1.5)
     L.clue(b, "the butterfly that joins after noon", "午后才飞来的蝴蝶")
+    # The moments a player notices, shown over the time slider.
+    L.moment(3, "sunrise")
+    L.moment(12, "leaf")
+    L.moment(18, "sunset")
+    L.moment(20, "lights")
     return L
 
 

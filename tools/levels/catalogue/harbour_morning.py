@@ -1,10 +1,10 @@
-"""The HarbourMorning level: dawn over a little fishing harbour. The quay lamps and the
-cottage windows still glow while the sky turns from rose to blue; the fishmonger sets out
-the night's catch and the harbour cat keeps a close eye on it. One after another the boats
-cast off from the pier and head out past the lighthouse; the skipper's dog trots down the
-quay, hops into the red boat and rides out with it. Mid-morning a gull sweeps in over the
-water and settles on the lighthouse rail, where it stays, while the lamps go out one by one
-and the village wakes."""
+"""The HarbourMorning level: dawn over a little fishing harbour. The quay lamps and the cottage
+windows still glow while the sky turns from rose to blue; the fishmonger sets out the
+night's catch and the harbour cat keeps a close eye on it, but for a moment. One after
+another the boats cast off from the pier and head out past the lighthouse; the skipper's dog
+trots down the quay, hops into the red boat and rides out with it. Mid-morning a gull sweeps
+in over the water and settles on the lighthouse rail, where it stays, while the lamps go out
+one by one and the village wakes."""
 
 import math
 
@@ -186,9 +186,12 @@ def build(seed):
         routines.flap(L, bird, 0, d, beat=0.6 + 0.1 * i, swing=30)
 
     # The targets.
-    L.kit_target("HarbourCat", "Cat", (0.15, 0, -6.6), rot=(0, 270, 0), pose="sit", scale=(1.8, 1.8, 1.8),
-                 colors={"fur": GINGER, "eyes": (0.3, 0.7, 0.3, 1)})
-    L.clue(L.targets[-1], "the cat that keeps an eye on the catch", "盯着鱼摊的猫")
+    # The first target of the game slips away for a moment in the middle of the morning,
+    # when the slider starts: the first thing a player learns is to drag time a little.
+    cat = L.kit_target("HarbourCat", "Cat", (0.15, 0, -6.6), rot=(0, 270, 0), pose="sit", scale=(1.8, 1.8, 1.8),
+                       colors={"fur": GINGER, "eyes": (0.3, 0.7, 0.3, 1)}, find=[(0, 8.5), (11.5, d)])
+    L.show(cat, [(0, 9.0), (11.0, d)])
+    L.clue(L.targets[-1], "the cat that keeps an eye on the catch, but for a moment", "守着鱼摊、只溜开一会儿的猫")
     tail = part(L.targets[-1], "Tail")
     sway(L, tail, 1, 25, 2.0, d)
 
@@ -211,4 +214,8 @@ def build(seed):
     L.show(gull, [(3.5, d)])
     L.move(gull, [(3.5, -3.0, 7.0, 2.0), (5.5, 4.9, 4.42, 2.95), (d, 4.9, 4.42, 2.95)])
     routines.flap(L, gull, 3.5, 5.6, beat=0.3, swing=50)
+    # The moments a player notices, shown over the time slider.
+    L.moment(5, "lights")
+    L.moment(7, "sunrise")
+    L.moment(8, "tide")
     return L

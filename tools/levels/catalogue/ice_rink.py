@@ -297,4 +297,8 @@ def build(seed):
     drive(L, toboggan, [(0, 8.0, 0.25, -7.7), (2, 8.0, 0.25, -7.7), (9, 2.6, 0.25, -7.8), (d, 2.6, 0.25, -7.8)])
     puller = L.kit(crowd, "Child", (6.8, 0, -7.7), name="SledChild", colors=person_colors(rng))
     walk(L, puller, [(0, 6.8, -7.7), (2, 6.8, -7.7), (9, 1.4, -7.8), (10, 0.6, -7.3), (d, 0.6, -7.3)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(10, "sunset")
+    L.moment(16, "lights")
+    L.moment(21, "moon")
     return L

@@ -327,4 +327,9 @@ def build(seed):
     for name, gone in (("TopLayer", 28.6), ("TopIcing", 28.6), ("Cherry", 28.0), ("Candle", 27.5)):
         L.show(part(cake, name), [(0, gone)])
     L.clue(cake, "the birthday cake, fresh from the oven", "刚出炉的生日蛋糕")
+    # The moments a player notices, shown over the time slider.
+    L.moment(8, "spark")
+    L.moment(14, "sunset")
+    L.moment(20, "lights")
+    L.moment(23, "bell")
     return L

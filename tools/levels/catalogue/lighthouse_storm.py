@@ -247,4 +247,9 @@ def build(seed):
     L.show(cat, [(16, 27)])
     L.o(town, "WindowBox", "box", (-3.6, QUAY_TOP + 0.9, -7.7), (0.9, 0.1, 1.0), rgba(0.45, 0.3, 0.2))
     L.o(town, "Bracket", "box", (-3.9, QUAY_TOP + 0.7, -7.7), (0.3, 0.4, 0.1), rgba(0.45, 0.3, 0.2))
+    # The moments a player notices, shown over the time slider.
+    L.moment(8.5, "spark")
+    L.moment(12, "lights")
+    L.moment(20.5, "spark")
+    L.moment(26, "rain")
     return L

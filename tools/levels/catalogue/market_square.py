@@ -300,4 +300,8 @@ def build(seed):
         lt = L.kit(goods, "Lantern", (x, 1.1, z), scale=(3.4, 3.4, 3.4), pose="lit",
                    colors={"metal": metal, "light": (1, 0.85, 0.5, 1)})
         L.show(lt, [(23.5, d)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(5, "sunrise")
+    L.moment(20, "sunset")
+    L.moment(25, "lights")
     return L

@@ -287,4 +287,8 @@ def build(seed):
     head_parts(L, head, MARBLE)
     snug(head)
     L.turn(head, [(0, 0, 180, 0), (22, 0, 180, 0), (24, 0, 110, 0), (d, 0, 110, 0)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(8, "lights")
+    L.moment(9, "moon")
+    L.moment(28, "bell")
     return L

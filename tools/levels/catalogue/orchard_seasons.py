@@ -280,4 +280,9 @@ def build(seed):
     L.show(robin, [(19.8, d)])
     L.move(robin, [(19.8, -5.0, 5.0, -2.0), (20.6, -2.2, 1.02, -9.3), (d, -2.2, 1.02, -9.3)])
     routines.flap(L, robin, 19.8, 20.6, beat=0.25, swing=50)
+    # The moments a player notices, shown over the time slider.
+    L.moment(2, "leaf")
+    L.moment(10, "sunrise")
+    L.moment(17, "leaf")
+    L.moment(22, "snow")
     return L

@@ -286,4 +286,8 @@ def build(seed):
     L.show(pink, [(9.0, 26.0)])
     L.size(pink, [(9.0, 1.0, 1.0, 1.0), (11.0, 3, 3, 3), (24.0, 3, 3, 3), (26.0, 1.0, 1.0, 1.0)])
     L.clue(pink, "the lily that sleeps in till noon", "睡到中午才醒的睡莲")
+    # The moments a player notices, shown over the time slider.
+    L.moment(12, "sunrise")
+    L.moment(22, "sunset")
+    L.moment(25, "lights")
     return L

@@ -248,4 +248,8 @@ def build(seed):
     del chute
     L.show(capsule, [(21, d)])
     L.move(capsule, [(21, -6.0, 14, 12), (d, -6.6, 3.0, 12)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(2, "lights")
+    L.moment(10, "spark")
+    L.moment(22, "wind")
     return L

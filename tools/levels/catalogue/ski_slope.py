@@ -400,4 +400,9 @@ def build(seed):
     L.turn(fallen, [(19.7, -20, 0, 0), (20.2, -112, 0, 0), (d, -112, 0, 0)])
     L.move(fallen, [(19.7, 0.9, round(ys(0, fz) + 0.8, 3), round(fz - 0.3, 3)), (20.2, *lying), (d, *lying)])
     L.clue(fallen, "the flag the red skier knocks flat", "被红衣滑雪者撞倒的旗门")
+    # The moments a player notices, shown over the time slider.
+    L.moment(10, "sunrise")
+    L.moment(14, "snow")
+    L.moment(22, "sunset")
+    L.moment(24, "lights")
     return L

@@ -256,4 +256,8 @@ def build(seed):
     flakes = L.group(None, "Snowfall")
     L.show(flakes, [(0, SUN - 1)])
     falling(L, flakes, "Flake", 26, SUN - 1, "sphere", (0.16, 0.16, 0.16), WHITE)
+    # The moments a player notices, shown over the time slider.
+    L.moment(1, "snow")
+    L.moment(18, "sunrise")
+    L.moment(20.5, "wind")
     return L

@@ -233,6 +233,10 @@ def build(seed):
     drive(L, rover, [(0, -5.4, 3.0), (3.0, -5.4, 3.0), (6.0, -0.8, 3.0), (8.0, -0.8, 3.0), (11.0, -5.4, 4.2),
                      (15.0, -5.4, 4.2), (18.0, -5.4, -1.0), (d, -5.4, -1.0)], radius=0.18)
     L.clue(rover, "the rover that never drives in loops", "从不兜圈子的那辆车")
+    # The moments a player notices, shown over the time slider.
+    L.moment(10.5, "arrival")
+    L.moment(18, "moon")
+    L.moment(24, "lights")
     return L
 
 

@@ -314,4 +314,9 @@ def build(seed):
                        collider=("box", (0, 0.2, 0), (0.5, 0.4, 0.5)), find=[(ERA3 + 1, 36)])
     L.clue(cat, "the cat napping once the street is new", "街道翻新后来打盹的猫")
     L.show(cat, [(ERA3, 36.5)])
+    # The moments a player notices, shown over the time slider.
+    L.moment(13, "arrival")
+    L.moment(27, "lights")
+    L.moment(33, "sunset")
+    L.moment(37, "lights")
     return L

@@ -229,4 +229,9 @@ def build(seed):
     seated = L.kit(people, "Person", (-4.3, PLATFORM_Y, 8.4), (0, 180, 0), pose="sit",
                    colors=person_colors(L.rng))
     seated.pos = (-4.3, PLATFORM_Y + 0.0, 8.45)
+    # The moments a player notices, shown over the time slider.
+    L.moment(7.5, "arrival")
+    L.moment(19, "lights")
+    L.moment(21, "arrival")
+    L.moment(22, "sunset")
     return L

@@ -290,5 +290,10 @@ def build(seed):
     for name in ("Boulder", "Chunk", "Side"):
         glow_from(L, part(rock, name), 21.8, LAVA, 22.2, 25.0)
     L.clue(rock, "the rock that wasn't there at dawn", "清早还没有的那块岩石")
+    # The moments a player notices, shown over the time slider.
+    L.moment(9, "spark")
+    L.moment(13, "spark")
+    L.moment(23, "sunset")
+    L.moment(28, "moon")
     return L
 

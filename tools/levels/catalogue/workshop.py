@@ -379,4 +379,9 @@ def build(seed):
     L.size(top, [(30, *top.scale), (d, top.scale[0] * 0.3, top.scale[1] * 0.3, top.scale[2] * 0.3)])
     L.size(bottom, [(30, *bottom.scale), (d, bottom.scale[0] * 1.1, bottom.scale[1] * 2.6, bottom.scale[2] * 1.1)])
     L.move(bottom, [(30, *bottom.pos), (d, bottom.pos[0], bottom.pos[1] * 1.5, bottom.pos[2])])
+    # The moments a player notices, shown over the time slider.
+    L.moment(10, "sunrise")
+    L.moment(22, "sunset")
+    L.moment(23, "lights")
+    L.moment(32, "bell")
     return L
