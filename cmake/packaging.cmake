@@ -44,7 +44,7 @@ set(CPACK_PACKAGE_NAME "timeseek")
 set(CPACK_PACKAGE_VENDOR "The Timeseek developers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drag time back and forth and find the objects in order")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Each level of Timeseek is a small diorama that a timeline moves through time. "
     "Drag the time slider to move the scene backwards and forwards, pan and zoom, "
     "and find the objects of the target pictures, in order. Thirty levels, in "

@@ -1,8 +1,9 @@
 // Makes the page an app that plays offline: registers the service worker
 // (service-worker.js) where browsers allow one, on this machine or over
-// https. A new build's worker takes over only once this page has loaded all of
-// its own build, so that no page runs files of two builds; the next visit
-// then starts from the new build's cache. Runs after page.js.
+// https, and looks for a new one on every visit. A new build's worker takes
+// over only once this page has loaded all of its own build, so that no page
+// runs files of two builds; the next visit then starts from the new build's
+// cache. Runs after page.js.
 "use strict";
 
 (function () {
@@ -27,6 +28,11 @@
     window.timeseek.ready.then(function () {
       loaded = true;
       promote();
+      // Browsers look for a new worker on a visit only now and then; once the
+      // game runs, ask the server on every visit (offline that fails, quietly).
+      if (registration.active && !registration.installing && !registration.waiting) {
+        registration.update().catch(function () {});
+      }
     });
   }).catch(function (error) {
     // Offline, the check for a new worker fails and the one there goes on

@@ -1,5 +1,6 @@
 // The settings screen's version line: the project's version, in the language
-// read, low in the middle of the screen and out of the way of every control.
+// read, low in the middle of the screen, clear of the advertisement banner and
+// out of the way of every control.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -51,11 +52,16 @@ TEST_F(VersionLine, SaysTheVersionInTheLanguageRead) {
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 
-TEST_F(VersionLine, SitsLowInTheMiddleAndIsNoControl) {
+// The advertisement banner covers the foot of every screen while it shows, so
+// the line sits just above it, bottom-anchored and centred, well below the
+// lowest button.
+TEST_F(VersionLine, SitsJustAboveTheBannerInTheMiddleAndIsNoControl) {
   const Rect screen = CanvasRectOf("Canvas/Settings");
   const Rect line = CanvasRectOf(kLabel);
-  EXPECT_GE(line.min.y - screen.min.y, 20.0f);
-  EXPECT_LE(line.max.y - screen.min.y, 64.0f);
+  const float bannerTop = CanvasRectOf("Ads/Banner").max.y - screen.min.y;
+  EXPECT_GE(line.min.y - screen.min.y, bannerTop + 10.0f);
+  EXPECT_LE(line.max.y - screen.min.y, bannerTop + 64.0f);
+  EXPECT_LT(line.max.y, CanvasRectOf("Canvas/Settings/NextGame").min.y - 100.0f);
   EXPECT_NEAR(line.center().x, screen.center().x, 0.5f);
   EXPECT_EQ(ObjectAt(game.engine(), kLabel).GetComponent<Button>(), nullptr);
   // A tap on it leaves the settings screen as it is.

@@ -20,6 +20,11 @@ import { defaultWebDir, repoRoot, startServer } from '../../tools/serve_web.mjs'
 import { launchChromium, PHONE_CONTEXT } from '../../tools/web_chromium.mjs';
 import { touchDrag } from './touch.mjs';
 
+// Playwright's watch over a service worker's own requests keeps Chromium from
+// ever starting a new version of the worker (an update then hangs); the
+// page's requests are watched as before.
+process.env.PLAYWRIGHT_DISABLE_SERVICE_WORKER_NETWORK = '1';
+
 const webDir = path.resolve(process.env.TIMESEEK_WEB_DIR ?? defaultWebDir);
 const WORKER = 'service-worker.js';
 const READY_TIMEOUT_MS = 90_000;
@@ -33,6 +38,7 @@ let scratch;
 let siteDir;
 let server;
 let baseUrl;
+let port;
 let browser;
 let context;
 let page;
@@ -45,6 +51,7 @@ before(async () => {
   siteDir = path.join(scratch, 'site');
   cpSync(webDir, siteDir, { recursive: true });
   ({ server, url: baseUrl } = await startServer({ dir: siteDir, port: 0 }));
+  port = new URL(baseUrl).port;
   browser = await launchChromium();
   // One phone for every test: the worker and its cache carry from one visit
   // to the next as they do on a real phone.
@@ -224,17 +231,30 @@ async function playLevel() {
     `level ${start.level.name} not finished: ${end.level.found} of ${end.level.targets} found`);
 }
 
+async function stopServer() {
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+  server = null;
+}
+
 test('with the network off the page reloads from the cache and plays a level', async () => {
   const fromNetwork = [];
   const listener = (response) => { if (!response.fromServiceWorker()) fromNetwork.push(response.url()); };
+  // No network for the phone, and no server behind it either: nothing can
+  // come from anywhere but the cache.
   await context.setOffline(true);
+  await stopServer();
   page.on('response', listener);
   try {
     await visit();
     assert.deepEqual(fromNetwork, [], 'files came from the network while offline');
-    await playLevel();
-    // The gate on a return from the background still halts the game offline.
+    // The gate is as before: a page loaded offline plays, and a return from
+    // the background while offline halts it.
+    assert.equal((await page.evaluate(() => window.timeseek.state())).offlineNotice, false);
     await setPageHidden(true);
+    // Frames are slow on a software rasteriser: the game sees the page hidden
+    // in a frame of its own before it comes back.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     await page.waitForTimeout(200);
     await setPageHidden(false);
     await until(async () => {
@@ -244,9 +264,14 @@ test('with the network off the page reloads from the cache and plays a level', a
       const { offlineNotice, timeScale, covers, level } = window.timeseek.state();
       return { offlineNotice, timeScale, covers, level };
     }))}`, 5_000);
+    // Loaded again, still offline, the page plays a whole level.
+    await visit();
+    await playLevel();
+    assert.deepEqual(fromNetwork, [], 'files came from the network while offline');
   } finally {
     page.off('response', listener);
     await context.setOffline(false);
+    ({ server } = await startServer({ dir: siteDir, port: Number(port) }));
   }
   assert.deepEqual(errors, []);
 });
