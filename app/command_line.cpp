@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/whole_number.h"
+#include "timeseek_version.h"
 
 namespace ts {
 namespace {
@@ -74,6 +75,11 @@ const std::vector<Flag>& Flags() {
       {"--help", nullptr, "show this help and exit",
        [](CommandLine& o, const std::string&) {
          o.help = true;
+         return std::string();
+       }},
+      {"--version", nullptr, "print the game's version and exit",
+       [](CommandLine& o, const std::string&) {
+         o.version = true;
          return std::string();
        }},
       {"--headless", nullptr, "run without a window, sound or real input",
@@ -245,16 +251,28 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   return result;
 }
 
+std::vector<FlagDescription> FlagDescriptions() {
+  std::vector<FlagDescription> descriptions;
+  for (const Flag& flag : Flags()) {
+    descriptions.push_back({flag.name, flag.argument != nullptr ? flag.argument : "", flag.help});
+  }
+  return descriptions;
+}
+
+std::string VersionText() {
+  return "timeseek " + std::string(kGameVersion);
+}
+
 std::string HelpText() {
   std::string text =
       "Usage: timeseek [options]\n"
       "Timeseek: drag time back and forth and find the objects in order.\n\n"
       "Options:\n";
-  for (const Flag& flag : Flags()) {
-    std::string left = std::string("  ") + flag.name;
-    if (flag.argument != nullptr) left += std::string(" ") + flag.argument;
+  for (const FlagDescription& flag : FlagDescriptions()) {
+    std::string left = "  " + std::string(flag.name);
+    if (!flag.argument.empty()) left += " " + std::string(flag.argument);
     if (left.size() < 20) left.resize(20, ' ');
-    text += left + " " + flag.help + "\n";
+    text += left + " " + std::string(flag.help) + "\n";
   }
   return text;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ts {
@@ -29,6 +30,7 @@ struct WindowSize {
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool headless = false;
   std::optional<std::int64_t> frames;
   std::optional<std::string> dataDir;
@@ -62,7 +64,16 @@ struct ParseResult {
   std::string error;  // empty when the command line is good
 };
 
+// One flag as --help and the manual page describe it.
+struct FlagDescription {
+  std::string_view name;      // "--level"
+  std::string_view argument;  // "L"; empty for flags without a value
+  std::string_view help;
+};
+
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::vector<FlagDescription> FlagDescriptions();
 std::string HelpText();
+std::string VersionText();  // "timeseek 1.2.3"
 
 }  // namespace ts

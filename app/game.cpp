@@ -25,15 +25,20 @@ namespace {
 // --headless without --frames runs this many frames.
 constexpr std::int64_t kDefaultFrames = 600;
 
-// Where an installed game keeps its assets, beside its own executable
-// (bin/timeseek and share/timeseek/assets), wherever the prefix is.
+// Where an installed game keeps its assets, from its own executable's place,
+// wherever the prefix is: games/timeseek and share/games/timeseek (Debian's
+// place for games, as the package installs it), or bin/timeseek and
+// share/timeseek/assets.
 std::filesystem::path InstalledAssets() {
   std::error_code error;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return {};
-  const std::filesystem::path assets =
-      executable.parent_path().parent_path() / "share" / "timeseek" / "assets";
-  return std::filesystem::is_directory(assets, error) ? assets : std::filesystem::path();
+  const std::filesystem::path prefix = executable.parent_path().parent_path();
+  for (const std::filesystem::path& assets :
+       {prefix / "share" / "games" / "timeseek", prefix / "share" / "timeseek" / "assets"}) {
+    if (std::filesystem::is_directory(assets, error)) return assets;
+  }
+  return {};
 }
 
 // --assets, then $TIMESEEK_ASSETS, then the installed assets, then the

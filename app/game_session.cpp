@@ -10,6 +10,7 @@
 #include "app/keyboard_shortcuts.h"
 #include "app/level_choice.h"
 #include "app/mute_label.h"
+#include "app/version_label.h"
 #include "audio/audio_manager.h"
 #include "control/control_components.h"
 #include "control/player_controller.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterLocaleComponents(registry);
   registry.Register<KeyboardShortcuts>();
   registry.Register<MuteLabel>();
+  registry.Register<VersionLabel>();
 }
 
 GameSession::GameSession(const SessionOptions& options, std::unique_ptr<Backend> backend)

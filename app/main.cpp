@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
     std::fputs(ts::HelpText().c_str(), stdout);
     return 0;
   }
+  if (parsed.options.version) {
+    std::printf("%s\n", ts::VersionText().c_str());
+    return 0;
+  }
 #ifdef TIMESEEK_HAS_DESKTOP
   return ts::RunGame(parsed.options, &ts::RunDesktopGame);
 #else

@@ -259,6 +259,12 @@ def hand(x, y, angle_degrees, length, width):
 def icon_shade(x, y):
     if rounded_square_distance(x, y, ICON_LOW, ICON_HIGH, ICON_CORNER) > 0.0:
         return (0.0, 0.0, 0.0, 0.0)
+    return icon_colour(x, y)
+
+
+def icon_colour(x, y):
+    """The icon's picture at a point, its blue ground running on past the
+    rounded square (tools/make_icons.py fills whole squares with it)."""
     colour = mix(ICON_TOP, ICON_BOTTOM, (y - ICON_LOW) / (ICON_HIGH - ICON_LOW))
     # A soft light from the top left, behind the glass.
     light = max(0.0, 1.0 - math.hypot(x - 70.0, y - 60.0) / 170.0)

@@ -35,6 +35,11 @@ packages=(
   xauth
   libx11-dev
   libxtst-dev
+  # The Debian package: dpkg-shlibdeps for its dependencies, and the checks
+  # of its desktop entry and AppStream metadata.
+  dpkg-dev
+  desktop-file-utils
+  appstream
   # The fuzz preset: clang, and its compiler-rt with libFuzzer and the sanitizers.
   clang
   libclang-rt-14-dev

@@ -1,6 +1,7 @@
 // Measures the browser build from a player's side: what the page costs to
-// download, how long a phone waits for its first frame, and how long the
-// frames of the largest level take while the time slider sweeps.
+// download, how long a phone waits for its first frame on a first visit and
+// on a second one (from the service worker's cache), and how long the frames
+// of the largest level take while the time slider sweeps.
 //
 //   node bench/web/page_bench.mjs [--runs N] [--frames N] [--level NAME] [--dir FOLDER]
 //
@@ -108,6 +109,33 @@ async function loadToFirstFrame(browser, url, runs) {
   return { figure: 'load_to_first_frame_ms', runs, median: round(stats.median), p90: round(stats.p90), max: round(stats.max), runs_ms: times.map((t) => round(t)) };
 }
 
+// A fresh phone each run that visits twice: once to let the service worker
+// keep every file, then again, when the page, the WebAssembly module and the
+// data all come from that cache. Only the second visit is timed.
+async function secondVisitToFirstFrame(browser, url, runs) {
+  const times = [];
+  let fromNetwork = 0;
+  for (let run = 0; run < runs; run += 1) {
+    const context = await browser.newContext(PHONE_CONTEXT);
+    const page = await context.newPage();
+    await page.goto(url, { waitUntil: 'commit' });
+    await untilReady(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: READY_TIMEOUT_MS });
+    const count = (response) => { if (!response.fromServiceWorker()) fromNetwork += 1; };
+    page.on('response', count);
+    await page.goto(url, { waitUntil: 'commit' });
+    await untilReady(page);
+    page.off('response', count);
+    times.push(await page.evaluate(() => window.timeseek.state().firstFrameMs));
+    await context.close();
+  }
+  const stats = summarise(times);
+  return {
+    figure: 'second_visit_to_first_frame_ms', runs, median: round(stats.median), p90: round(stats.p90),
+    max: round(stats.max), runs_ms: times.map((t) => round(t)), files_from_network: fromNetwork,
+  };
+}
+
 async function acceptTermsIfAsked(page) {
   const state = await page.evaluate(() => window.timeseek.state());
   if (!state.terms) return;
@@ -184,13 +212,14 @@ async function sweepFrames(browser, url, level, frames) {
   };
 }
 
-function printTable(download, load, sweep) {
+function printTable(download, load, cached, sweep) {
   const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
   const mb = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
   const rows = [
     ['download, raw', mb(download.raw), ''],
     ['download, gzip -9', mb(download.gzip), `under ${mb(download.goal_gzip)}: ${download.within_goal ? 'yes' : 'NO'}`],
     [`load to first frame (${load.runs} runs)`, `median ${load.median} ms`, `p90 ${load.p90} ms`],
+    [`second visit, from the cache (${cached.runs} runs)`, `median ${cached.median} ms`, `p90 ${cached.p90} ms`],
     [`engine frame, ${sweep.level} (${sweep.frames})`, `median ${sweep.engine_median} ms`, `p99 ${sweep.engine_p99} ms`],
     ['animation frame interval', `median ${sweep.raf_median} ms`, `p99 ${sweep.raf_p99} ms`],
   ];
@@ -224,9 +253,11 @@ async function main() {
     browser = await launchChromium();
     const load = await loadToFirstFrame(browser, url, options.runs);
     console.log(JSON.stringify(load));
+    const cached = await secondVisitToFirstFrame(browser, url, options.runs);
+    console.log(JSON.stringify(cached));
     const sweep = await sweepFrames(browser, url, options.level, options.frames);
     console.log(JSON.stringify(sweep));
-    printTable(download, load, sweep);
+    printTable(download, load, cached, sweep);
   } finally {
     await browser?.close();
     server.closeAllConnections();

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/engine_test.h"
+#include "timeseek_version.h"
 
 namespace ts {
 namespace {
@@ -204,10 +205,19 @@ INSTANTIATE_TEST_SUITE_P(
                       AdsFillCase{"FullInline", {"--ads-fill=full"}, AdsFillOption::kFull}),
     [](const auto& info) { return info.param.name; });
 
+TEST(CommandLine, ReadsTheVersionFlag) {
+  const ParseResult result = ParseCommandLine({"--version"});
+  ASSERT_EQ(result.error, "");
+  EXPECT_TRUE(result.options.version);
+  EXPECT_EQ(VersionText(), "timeseek " + std::string(kGameVersion));
+  EXPECT_EQ(ParseCommandLine({"--version=1"}).error, "--version takes no value");
+}
+
 TEST(CommandLine, HelpListsEveryFlag) {
   const std::string help = HelpText();
-  for (const char* flag : {"--help", "--headless", "--frames N", "--data-dir DIR", "--assets DIR",
-                           "--offline", "--background F:D", "--ads-fill none|full"}) {
+  for (const char* flag :
+       {"--help", "--version", "--headless", "--frames N", "--data-dir DIR", "--assets DIR",
+        "--offline", "--background F:D", "--ads-fill none|full"}) {
     EXPECT_THAT(help, HasSubstr(flag));
   }
 }
@@ -295,6 +305,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--validate-levels", "--level", "31"},
                    "--level '31' is neither"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(Executable, PrintsItsVersionAndExits) {
+  const ProcessRun run = RunTimeseek({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "timeseek " + std::string(kGameVersion) + "\n");
+}
 
 TEST(Executable, TakesTheLargestSeed) {
   const ProcessRun run = RunTimeseek(
