@@ -11,6 +11,7 @@
 #include "app/level_choice.h"
 #include "app/mute_label.h"
 #include "audio/audio_manager.h"
+#include "comfort/comfort_components.h"
 #include "control/control_components.h"
 #include "control/player_controller.h"
 #include "frame/application_background_observer.h"
@@ -44,6 +45,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterFrameComponents(registry);
   RegisterLevelComponents(registry);
   RegisterAnswerComponents(registry);
+  RegisterComfortComponents(registry);
   RegisterControlComponents(registry);
   RegisterTimelineComponents(registry);
   registry.Register<PlayerSetting>();

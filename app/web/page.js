@@ -57,6 +57,12 @@
     const level = query.get("level");
     if (level !== null && /^[A-Za-z0-9_-]{1,64}$/.test(level)) args.push("level=" + level);
     if (query.get("returning") === "1") args.push("returning=1");
+    // What the device says of comfort: the first run's reduced motion, and
+    // whether a find can buzz it.
+    if (window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches) {
+      args.push("reducedMotion=1");
+    }
+    if (typeof navigator.vibrate === "function") args.push("vibrate=1");
     return args;
   }
 

@@ -6,7 +6,9 @@
 // browser's IndexedDB. Its query string reaches here as arguments:
 // "level=NAME" (a catalogue name or a number from 1) starts in that level,
 // "returning=1" starts with a profile past the terms and the tutorial; both
-// are for tests and benchmarks. The functions marked EMSCRIPTEN_KEEPALIVE are
+// are for tests and benchmarks. "reducedMotion=1" says the browser prefers
+// reduced motion (the comfort setting's first-run default) and "vibrate=1"
+// that it has navigator.vibrate. The functions marked EMSCRIPTEN_KEEPALIVE are
 // what page.js calls.
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,7 @@
 #include "platform/openal/openal_audio_output.h"
 #include "platform/ui/slider.h"
 #include "platform/web/web_backend.h"
+#include "profile/system_comfort.h"
 
 namespace ts {
 namespace {
@@ -40,6 +43,8 @@ constexpr std::size_t kKeptFrameTimes = 20000;
 struct PageArguments {
   std::string level;
   bool returning = false;
+  bool reducedMotion = false;
+  bool vibrate = false;
 };
 
 PageArguments ReadArguments(int argc, char** argv) {
@@ -50,6 +55,10 @@ PageArguments ReadArguments(int argc, char** argv) {
       arguments.level = argument.substr(6);
     } else if (argument == "returning=1") {
       arguments.returning = true;
+    } else if (argument == "reducedMotion=1") {
+      arguments.reducedMotion = true;
+    } else if (argument == "vibrate=1") {
+      arguments.vibrate = true;
     } else {
       std::fprintf(stderr, "timeseek: ignoring the page argument '%s'\n", argv[i]);
     }
@@ -129,7 +138,18 @@ EM_JS(void, HandToPage, (void* game), {
 EM_JS(void, ShowFailure, (const char* message), {
   if (typeof Module.timeseekFailed === "function") Module.timeseekFailed(UTF8ToString(message));
 });
+
+EM_JS(void, VibrateDevice, (int milliseconds), {
+  if (typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
+});
 // clang-format on
+
+// Before the scene loads: the comfort setting reads these when it awakes.
+void TellComfort(Engine& engine, const PageArguments& arguments) {
+  SystemComfort& system = engine.Context<SystemComfort>();
+  system.reducesMotion = arguments.reducedMotion;
+  if (arguments.vibrate) system.vibrate = [](int milliseconds) { VibrateDevice(milliseconds); };
+}
 
 void InstallSound(Engine& engine) {
   try {
@@ -173,6 +193,7 @@ int main(int argc, char** argv) {
   try {
     game = std::make_unique<PageGame>(std::make_unique<WebBackend>("#canvas"));
     InstallSound(game->session().engine());
+    TellComfort(game->session().engine(), arguments);
     if (arguments.returning) game->session().WriteReturningProfile();
     game->session().Start();
     if (!arguments.level.empty()) {
