@@ -1,6 +1,7 @@
 #include "profile/comfort.h"
 
 #include <optional>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/trace.h"
