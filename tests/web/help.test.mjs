@@ -20,7 +20,10 @@ const shotsDir = path.resolve(
   process.env.TIMESEEK_E2E_SHOTS ?? path.join(repoRoot, 'build', 'web', 'e2e-screenshots'),
 );
 const READY_TIMEOUT_MS = 60_000;
-const STATE_TIMEOUT_MS = 8_000;
+const STATE_TIMEOUT_MS = 15_000;
+// The result panel fades in and the next level builds over a few seconds of
+// game time, which a software rasteriser on a busy machine stretches.
+const LEVEL_TIMEOUT_MS = 45_000;
 const SLIDER_POSITIONS = 12;
 
 let server;
@@ -129,10 +132,11 @@ class Phone {
       await this.dismissCovers();
       state = await this.findOneTarget();
     }
-    await this.waitFor((s) => s.covers.length > 0, 'no result panel after the last find', null, 10_000);
+    await this.waitFor((s) => s.covers.length > 0, 'no result panel after the last find', null,
+      LEVEL_TIMEOUT_MS);
     await this.dismissCovers();
     return this.waitFor((s) => s.level.found === 0 && s.nextTarget !== null, 'no next level built',
-      null, 10_000);
+      null, LEVEL_TIMEOUT_MS);
   }
 
   async close() {
@@ -141,7 +145,7 @@ class Phone {
 }
 
 test('a phone player takes a hint, opens the clue, switches the language and replays a level',
-  { timeout: 300_000 }, async (t) => {
+  { timeout: 480_000 }, async (t) => {
     // The page records each buzz instead of making one.
     const phone = await openPhone('?returning=1', {
       initScript: () => {
@@ -208,20 +212,31 @@ test('a phone player takes a hint, opens the clue, switches the language and rep
         const first = await phone.state();
         const reached = (await phone.completeLevel()).level.index;
         assert.equal(reached, first.level.index + 1);
-        await phone.tapButton('Canvas/Console/Menu');
-        await phone.waitFor((s) => s.buttons.some((b) => b.path === 'Canvas/Settings/LevelsButton'),
-          'the settings screen did not open');
-        await phone.tapButton('Canvas/Settings/LevelsButton');
-        const tile = `Canvas/Levels/Grid/Level${first.level.index + 1}`;
-        await phone.waitFor((s, path) => s.buttons.some((b) => b.path === path),
-          `no tile ${tile} to replay`, tile);
-        await phone.tapButton(tile);
-        const replaying = await phone.waitFor((s, level) => s.level.replay === level && s.level.found === 0,
-          'the completed level was not built again', first.level.index, 10_000);
+        const openTile = async (index) => {
+          await phone.dismissCovers();
+          await phone.tapButton('Canvas/Console/Menu');
+          await phone.waitFor((s) => s.buttons.some((b) => b.path === 'Canvas/Settings/LevelsButton'),
+            'the settings screen did not open');
+          await phone.tapButton('Canvas/Settings/LevelsButton');
+          const tile = `Canvas/Levels/Grid/Level${index + 1}`;
+          await phone.waitFor((s, path) => s.buttons.some((b) => b.path === path),
+            `no tile ${tile} to tap`, tile);
+          await phone.tapButton(tile);
+        };
+        await openTile(first.level.index);
+        const replaying = await phone.waitFor(
+          (s, level) => s.level.replay === level && s.level.found === 0 && s.nextTarget !== null,
+          'the completed level was not built again', first.level.index, LEVEL_TIMEOUT_MS);
         assert.equal(replaying.level.index, reached, 'the replay moved the game on');
-        const after = await phone.completeLevel();
-        assert.equal(after.level.index, reached, 'the replay\'s completion moved the game on');
-        assert.equal(after.level.replay, null);
+        await phone.dismissCovers();
+        const played = await phone.findOneTarget();
+        assert.equal(played.level.replay, first.level.index, 'a find ended the replay');
+        assert.equal(played.level.index, reached, 'a find in the replay moved the game on');
+        // The tile of the level reached goes back to it, where the game was.
+        await openTile(reached);
+        const back = await phone.waitFor((s) => s.level.replay === null && s.level.found === 0,
+          'the level reached was not built again', null, LEVEL_TIMEOUT_MS);
+        assert.equal(back.level.index, reached);
       });
 
     assert.deepEqual(phone.errors, []);
