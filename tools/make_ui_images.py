@@ -341,7 +341,7 @@ DASH_RADIUS = 108.0   # the middle of the band
 DASH_HALF_WIDTH = 9.0
 DASH_EDGE = 4.0       # black each side of a dash
 DASH_COUNT = 16
-DASH_FILL = 0.6       # the part of each sixteenth that is dash
+DASH_FILL = 0.6       # how much of each sixteenth is dash
 
 
 def dashed_ring_shade(x, y):

@@ -41,9 +41,10 @@ void FoundMarks::LateUpdate() {
   const auto* layer = gameObject().GetComponent<RectTransform>();
   const Canvas* canvas = CanvasOf(gameObject());
   const bool placeable = layer != nullptr && canvas != nullptr && canvas->scaleFactor() > 0.0f;
+  const Camera* camera = wanted && !marks_.empty() ? MainCamera() : nullptr;
   for (Mark& mark : marks_) {
     if (wanted && placeable) {
-      Place(mark, canvas->scaleFactor(), *layer);
+      Place(mark, camera, canvas->scaleFactor(), *layer);
     } else {
       Show(mark.ring, false);
       Show(mark.check, false);
@@ -67,9 +68,17 @@ void FoundMarks::MarkFound() {
   }
 }
 
-void FoundMarks::Place(Mark& mark, float scale, const RectTransform& layer) {
+const Camera* FoundMarks::MainCamera() {
+  // Looking it up walks the scene; a dense level would pay for it every frame.
+  const Camera* kept = camera_.get();
+  if (kept != nullptr && kept->isActiveAndEnabled()) return kept;
+  Camera* found = Camera::main(engine());
+  camera_ = found;
+  return found;
+}
+
+void FoundMarks::Place(Mark& mark, const Camera* camera, float scale, const RectTransform& layer) {
   const GameObject* target = mark.target.get();
-  const Camera* camera = Camera::main(engine());
   const std::optional<Rect> region = target != nullptr && camera != nullptr
                                          ? TargetOnScreen(*target, *camera, engine().screenSize())
                                          : std::nullopt;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "level/game_manager.h"
+#include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/component_type.h"
 #include "platform/math.h"
@@ -59,10 +60,13 @@ class FoundMarks final : public Component {
   };
   void Clear();
   void MarkFound();
-  void Place(Mark& mark, float scale, const RectTransform& layer);
+  // The main camera, found once and kept while it is in use.
+  const Camera* MainCamera();
+  void Place(Mark& mark, const Camera* camera, float scale, const RectTransform& layer);
   static void Show(const Ref<RectTransform>& piece, bool shown);
 
   std::vector<Mark> marks_;
+  Ref<Camera> camera_;
 };
 
 }  // namespace ts
