@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "profile/player_setting.h"
+#include "profile/save_file_system.h"
 #include "profile/save_files.h"
+#include "profile/save_notice.h"
+#include "profile/save_service.h"
 #include "profile/system_comfort.h"
 #include "support/file_bytes.h"
 #include "support/game_fixture.h"
@@ -167,6 +170,69 @@ TEST(ComfortAtLaunch, ADamagedPlainFileStartsTheChoicesFromTheirDefaults) {
   // Toggling afterwards writes the fresh file as any other choice would.
   FindComfort(game.engine())->ToggleStrongMark();
   EXPECT_TRUE(SaveFiles(game.dataPath()).Plain<bool>(Comfort::kStrongMarkKey));
+}
+
+// The real files, but every write of "non" fails for want of space while
+// `armed`, and every read of it fails while `unreadable`.
+class FullDiskForThePlainFile final : public SaveFileSystem {
+ public:
+  bool armed = false;
+  bool unreadable = false;
+
+  std::string ReadFile(const Path& path) override {
+    if (unreadable && path.filename() == PlayerSetting::kPlainFile) {
+      throw SaveUnreadable(path.string() + ": cannot read: Permission denied");
+    }
+    return real_.ReadFile(path);
+  }
+  void WriteFileDurably(const Path& path, std::string_view bytes) override {
+    if (armed && path.filename() == std::string(PlayerSetting::kPlainFile) + ".tmp") {
+      throw SaveError("cannot write " + path.string() + ": No space left on device");
+    }
+    real_.WriteFileDurably(path, bytes);
+  }
+  bool Exists(const Path& path) override { return real_.Exists(path); }
+  void Remove(const Path& path) override { real_.Remove(path); }
+  void Rename(const Path& from, const Path& to) override { real_.Rename(from, to); }
+  void SyncDirectory(const Path& directory) override { real_.SyncDirectory(directory); }
+  void CreateDirectories(const Path& directory) override { real_.CreateDirectories(directory); }
+
+ private:
+  PosixSaveFileSystem real_;
+};
+
+TEST(ComfortSave, AToggleThatCannotBeSavedHoldsForTheRunAndTellsThePlayer) {
+  GameFixture game(Levels(1));
+  auto owned = std::make_unique<FullDiskForThePlainFile>();
+  FullDiskForThePlainFile& files = *owned;
+  SaveService::Install(game.engine(), std::move(owned));
+  game.Start();
+  game.Step(2);
+  files.armed = true;
+  Comfort& comfort = *FindComfort(game.engine());
+  comfort.ToggleLargerText();
+  EXPECT_TRUE(comfort.largerText) << "the choice holds for this run";
+  SaveNotice* notice = FindSaveNotice(game.engine());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->shown());
+  files.armed = false;
+  EXPECT_FALSE(SaveFiles(game.dataPath()).HasPlain(Comfort::kLargerTextKey));
+}
+
+TEST(ComfortSave, AnUnreadablePlainFileLeavesTheDefaultsAndIsNotWritten) {
+  GameFixture game(Levels(1));
+  game.engine().Context<SystemComfort>().reducesMotion = true;
+  SaveFiles(game.dataPath()).PutPlain(Comfort::kStrongMarkKey, true);
+  const std::string before = SaveFiles(game.dataPath()).Bytes(PlayerSetting::kPlainFile);
+  auto owned = std::make_unique<FullDiskForThePlainFile>();
+  owned->unreadable = true;
+  SaveService::Install(game.engine(), std::move(owned));
+  game.Start();
+  game.Step(2);
+  const Comfort& comfort = *FindComfort(game.engine());
+  EXPECT_TRUE(comfort.reduceMotion) << "as the system asks";
+  EXPECT_FALSE(comfort.strongMark) << "nothing could be read";
+  EXPECT_EQ(SaveFiles(game.dataPath()).Bytes(PlayerSetting::kPlainFile), before);
 }
 
 }  // namespace
