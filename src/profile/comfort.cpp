@@ -12,6 +12,12 @@
 namespace ts {
 
 void Comfort::Awake() {
+  LoadOnce();
+}
+
+void Comfort::LoadOnce() {
+  if (loaded_) return;
+  loaded_ = true;
   reduceMotion = engine().Context<SystemComfort>().reducesMotion;
   const char* file = PlayerSetting::kPlainFile;
   std::optional<bool> storedMotion;
@@ -101,6 +107,7 @@ Comfort* FindComfort(Engine& engine) {
   if (Comfort* comfort = kept.get()) return comfort;
   Comfort* found = engine.FindObjectOfType<Comfort>();
   kept = found;
+  if (found != nullptr) found->LoadOnce();  // asked for before it awoke
   return found;
 }
 

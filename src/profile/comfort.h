@@ -38,6 +38,9 @@ class Comfort final : public Component {
   bool vibrate = false;
 
   void Awake() override;
+  // Reads the choices, once: when the component awakes, or earlier when the
+  // profile load asks for them first (the tutorial guide starts within it).
+  void LoadOnce();
 
   // The settings panel's toggles: each flips its choice and saves it at once.
   void ToggleReduceMotion();
@@ -64,6 +67,7 @@ class Comfort final : public Component {
  private:
   void Toggle(bool& choice, const char* key);
   std::uint32_t version_ = 0;
+  bool loaded_ = false;
 };
 
 // The scene's comfort setting, found once and kept; null when the scene has

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/rect_transform.h"
 #include "profile/player_setting.h"
 #include "profile/save_file_system.h"
 #include "profile/save_files.h"
@@ -20,6 +21,7 @@
 #include "profile/system_comfort.h"
 #include "support/file_bytes.h"
 #include "support/game_fixture.h"
+#include "support/object_at_path.h"
 
 namespace ts {
 namespace {
@@ -158,6 +160,27 @@ INSTANTIATE_TEST_SUITE_P(
                false},
         Launch{"StoredOn", GameFixture::Profile::kReturningPlayer, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The tutorial guide starts within the profile load, before the comfort
+// setting has awoken: a stored reduced motion holds for it all the same.
+TEST(ComfortAtLaunch, TheGuideStartedByTheProfileLoadFollowsAStoredReducedMotion) {
+  GameFixture game(Levels(1), GameFixture::Profile::kNewPlayer);
+  SaveFiles files(game.dataPath());
+  files.PutPlain("accept", true);
+  files.PutPlain("guide", std::uint8_t{1});
+  files.PutPlain(Comfort::kReduceMotionKey, true);
+  game.Start();
+  const auto& pulse = *testing::ObjectAt(game.engine(), "Canvas/Guide/Step1")
+                           .transform()
+                           .GetChild(1)
+                           .gameObject()
+                           .GetComponent<RectTransform>();
+  game.Step(10);
+  const Vec2 early = pulse.sizeDelta;
+  game.Step(20);
+  EXPECT_EQ(pulse.sizeDelta, early) << "the guide's pulse stands still";
+  EXPECT_TRUE(FindComfort(game.engine())->reduceMotion);
+}
 
 TEST(ComfortAtLaunch, ADamagedPlainFileStartsTheChoicesFromTheirDefaults) {
   GameFixture game(Levels(1));
