@@ -12,6 +12,7 @@
 #include "app/mute_label.h"
 #include "app/version_label.h"
 #include "audio/audio_manager.h"
+#include "comfort/comfort_components.h"
 #include "control/control_components.h"
 #include "control/player_controller.h"
 #include "frame/application_background_observer.h"
@@ -47,6 +48,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterFrameComponents(registry);
   RegisterLevelComponents(registry);
   RegisterAnswerComponents(registry);
+  RegisterComfortComponents(registry);
   RegisterControlComponents(registry);
   RegisterTimelineComponents(registry);
   registry.Register<TimeMarks>();

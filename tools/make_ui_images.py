@@ -17,6 +17,12 @@
     assets/Images/UI/HintRing.png   the hint's ring (256 x 256 RGBA): a soft white
                                     band round the middle, its glow fading both
                                     ways, for the Image's colour to tint
+    assets/Images/UI/FoundCheck.png the stronger mark of a found target (256 x
+                                    256 RGBA): a bold white check edged in
+                                    black on a dark disc, readable by shape alone
+    assets/Images/UI/DashedRing.png the ring round a found target with the
+                                    stronger mark (256 x 256 RGBA): white dashes
+                                    edged in black, so it reads on any scene
     assets/Images/Icon/timeseek.png the application icon (256 x 256 RGBA): a
                                     clock face held as a magnifying glass on a
                                     rounded blue square, bold enough for 48 px
@@ -571,6 +577,57 @@ EVENT_GLYPHS = [
 ]
 
 
+# ---------------------------------------------------------------- the stronger find mark
+
+CHECK_DISC = 120.0
+CHECK_RIM = 9.0
+CHECK_GROUND = (0.10, 0.12, 0.20)
+CHECK_RIM_COLOUR = (1.0, 1.0, 1.0)
+CHECK_STROKE = 21.0   # half the white stroke's width
+CHECK_EDGE = 7.0      # the black edge round the stroke
+CHECK_POINTS = ((66.0, 130.0), (108.0, 174.0), (192.0, 84.0))
+
+
+def found_check_shade(x, y):
+    disc = math.hypot(x - 128.0, y - 128.0)
+    if disc > CHECK_DISC:
+        return (0.0, 0.0, 0.0, 0.0)
+    stroke = min(segment_distance(x, y, *CHECK_POINTS[0], *CHECK_POINTS[1]),
+                 segment_distance(x, y, *CHECK_POINTS[1], *CHECK_POINTS[2]))
+    if stroke <= CHECK_STROKE:
+        return (1.0, 1.0, 1.0, 1.0)
+    if stroke <= CHECK_STROKE + CHECK_EDGE:
+        return (0.0, 0.0, 0.0, 1.0)
+    if disc > CHECK_DISC - CHECK_RIM:
+        return CHECK_RIM_COLOUR + (1.0,)
+    return CHECK_GROUND + (0.92,)
+
+
+DASH_RADIUS = 108.0   # the middle of the band
+DASH_HALF_WIDTH = 9.0
+DASH_EDGE = 4.0       # black each side of a dash
+DASH_COUNT = 16
+DASH_FILL = 0.6       # how much of each sixteenth is dash
+
+
+def dashed_ring_shade(x, y):
+    off = abs(math.hypot(x - 128.0, y - 128.0) - DASH_RADIUS)
+    if off > DASH_HALF_WIDTH + DASH_EDGE:
+        return (0.0, 0.0, 0.0, 0.0)
+    turn = (math.atan2(y - 128.0, x - 128.0) / (2.0 * math.pi)) % 1.0
+    along = (turn * DASH_COUNT) % 1.0  # 0..1 through one dash and its gap
+    # The dash's ends, measured along the band in pixels, get the black edge too.
+    arc = 2.0 * math.pi * DASH_RADIUS / DASH_COUNT
+    from_end = min(along, DASH_FILL - along) * arc
+    if along > DASH_FILL:
+        from_end = -min(along - DASH_FILL, 1.0 - along) * arc
+    if from_end < -DASH_EDGE:
+        return (0.0, 0.0, 0.0, 0.0)
+    if off <= DASH_HALF_WIDTH and from_end >= 0.0:
+        return (1.0, 1.0, 1.0, 1.0)
+    return (0.0, 0.0, 0.0, 0.85)
+
+
 # ---------------------------------------------------------------- main
 
 PICTURES = [
@@ -580,6 +637,8 @@ PICTURES = [
     (os.path.join("Images", "UI", "Tick.png"), tick_shade, SIZE),
     (os.path.join("Images", "UI", "HintRing.png"), hint_ring_shade, SIZE),
     (os.path.join("Images", "Icon", "timeseek.png"), icon_shade, SIZE),
+    (os.path.join("Images", "UI", "FoundCheck.png"), found_check_shade, SIZE),
+    (os.path.join("Images", "UI", "DashedRing.png"), dashed_ring_shade, SIZE),
     (os.path.join("Images", "UI", "Hand.png"), hand_shade, EVENT_SIZE),
 ] + [(os.path.join("Images", "UI", "Events", name + ".png"), badge(glyph), EVENT_SIZE)
      for name, glyph in EVENT_GLYPHS]

@@ -60,6 +60,12 @@
     // A share code is URL-safe base64; the game reads it as untrusted.
     const play = query.get("play");
     if (play !== null && /^[A-Za-z0-9_-]{1,1048576}$/.test(play)) args.push("play=" + play);
+    // What the device says of comfort: the first run's reduced motion, and
+    // whether a find can buzz it.
+    if (window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches) {
+      args.push("reducedMotion=1");
+    }
+    if (typeof navigator.vibrate === "function") args.push("vibrate=1");
     return args;
   }
 

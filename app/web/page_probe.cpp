@@ -6,7 +6,9 @@
 #include "app/game_session.h"
 #include "app/keyboard_shortcuts.h"
 #include "app/target_probe.h"
+#include "level/clue_display.h"
 #include "level/game_manager.h"
+#include "level/hint_ladder.h"
 #include "level/level_data.h"
 #include "level/level_manager.h"
 #include "platform/camera.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
+#include "profile/comfort.h"
 #include "profile/player_setting.h"
 #include "timeline/timeline_controller.h"
 
@@ -26,7 +29,7 @@ namespace {
 // player would meet them.
 constexpr std::array kCoverButtons{
     "Canvas/Guide/Step0",     "Canvas/Guide/Step1", "Canvas/Result/Next",    "Canvas/Ending/PlayOn",
-    "Ads/Interstitial/Close", "Ads/Rewarded/Close", "Canvas/Settings/Close",
+    "Ads/Interstitial/Close", "Ads/Rewarded/Close", "Canvas/Comfort/Close", "Canvas/Settings/Close",
 };
 
 class CssPixels {
@@ -79,6 +82,8 @@ nlohmann::json LevelState(GameSession& session, const GameManager& game) {
   // The level on the stage, which a shared level makes another than the one reached.
   level["playing"] = game.currentLevel ? nlohmann::json(game.currentLevel->gameObject().name())
                                        : nlohmann::json(nullptr);
+  // A completed level played again from the levels screen.
+  level["replay"] = profile.replayLevel ? nlohmann::json(*profile.replayLevel) : nullptr;
   try {
     const auto catalogue = session.engine().resources().Load<LevelData>(LevelData::kPath);
     if (profile.levelNum < catalogue->levelList.size()) {
@@ -152,6 +157,22 @@ nlohmann::json ProbePage(GameSession& session, double pixelRatio) {
     }
   }
   state["nextTarget"] = NextTarget(engine, game, css);
+
+  if (const auto* hint = engine.FindObjectOfType<HintLadder>()) {
+    state["hint"] = {{"taken", hint->hintsTaken()},
+                     {"timesLit", hint->timesLit()},
+                     {"ringShown", hint->ringShown()}};
+  }
+  if (const auto* clue = game.gameObject().GetComponent<ClueDisplay>(); clue && clue->panel) {
+    state["cluePanel"] = clue->panel->activeInHierarchy();
+  }
+  if (const Comfort* comfort = FindComfort(engine)) {
+    state["comfort"] = {{"reduceMotion", comfort->reduceMotion},
+                        {"strongMark", comfort->strongMark},
+                        {"largerText", comfort->largerText},
+                        {"vibrate", comfort->vibrate},
+                        {"canVibrate", comfort->canVibrate()}};
+  }
   return state;
 }
 

@@ -8,7 +8,9 @@
 // "returning=1" starts with a profile past the terms and the tutorial; both
 // are for tests and benchmarks. "play=CODE" (a link's ?play=) opens a share
 // code's level straight into play; a code that cannot be played leaves the
-// player's own level and tells the player why. The functions marked EMSCRIPTEN_KEEPALIVE are
+// player's own level and tells the player why. "reducedMotion=1" says the
+// browser prefers reduced motion (the comfort setting's first-run default) and
+// "vibrate=1" that it has navigator.vibrate. The functions marked EMSCRIPTEN_KEEPALIVE are
 // what page.js calls.
 #include <algorithm>
 #include <cmath>
@@ -30,6 +32,7 @@
 #include "platform/openal/openal_audio_output.h"
 #include "platform/ui/slider.h"
 #include "platform/web/web_backend.h"
+#include "profile/system_comfort.h"
 
 namespace ts {
 namespace {
@@ -44,6 +47,8 @@ struct PageArguments {
   std::string level;
   std::string play;
   bool returning = false;
+  bool reducedMotion = false;
+  bool vibrate = false;
 };
 
 PageArguments ReadArguments(int argc, char** argv) {
@@ -56,6 +61,10 @@ PageArguments ReadArguments(int argc, char** argv) {
       arguments.play = argument.substr(5);
     } else if (argument == "returning=1") {
       arguments.returning = true;
+    } else if (argument == "reducedMotion=1") {
+      arguments.reducedMotion = true;
+    } else if (argument == "vibrate=1") {
+      arguments.vibrate = true;
     } else {
       std::fprintf(stderr, "timeseek: ignoring the page argument '%s'\n", argv[i]);
     }
@@ -138,7 +147,18 @@ EM_JS(void, ShowFailure, (const char* message), {
 EM_JS(void, ShowNotice, (const char* message), {
   if (typeof Module.timeseekNotice === "function") Module.timeseekNotice(UTF8ToString(message));
 });
+
+EM_JS(void, VibrateDevice, (int milliseconds), {
+  if (typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
+});
 // clang-format on
+
+// Before the scene loads: the comfort setting reads these when it awakes.
+void TellComfort(Engine& engine, const PageArguments& arguments) {
+  SystemComfort& system = engine.Context<SystemComfort>();
+  system.reducesMotion = arguments.reducedMotion;
+  if (arguments.vibrate) system.vibrate = [](int milliseconds) { VibrateDevice(milliseconds); };
+}
 
 void InstallSound(Engine& engine) {
   try {
@@ -182,6 +202,7 @@ int main(int argc, char** argv) {
   try {
     game = std::make_unique<PageGame>(std::make_unique<WebBackend>("#canvas"));
     InstallSound(game->session().engine());
+    TellComfort(game->session().engine(), arguments);
     if (arguments.returning) game->session().WriteReturningProfile();
     game->session().Start();
     if (!arguments.level.empty()) {

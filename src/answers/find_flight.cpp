@@ -4,6 +4,7 @@
 #include "level/level_manager.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
+#include "profile/comfort.h"
 
 namespace ts {
 
@@ -30,6 +31,10 @@ void FindFlight::Answer(std::uint8_t step) {
   const RectTransform* to = row ? row->SquareOf(index) : nullptr;
   if (level == nullptr || layer == nullptr || from == nullptr || to == nullptr ||
       index >= level->samples.size()) {
+    return;
+  }
+  if (ReducesMotion(engine())) {
+    row->Land(index);  // nothing flies: the picture is in its square at once
     return;
   }
   const Vec2 start = LayerPointOf(*layer, *from);

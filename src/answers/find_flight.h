@@ -1,8 +1,10 @@
 // FindFlight: the answer to a find. The found picture flies from the target
 // picture at the top into its square of the progress row, shrinking on the
 // way and slowing as it arrives, and the square takes its tick as it lands;
-// a chime plays (the game's own find sound and effect play as before). It lives on the layer over
-// the console and takes no taps. While an advertisement or a covering panel shows, nothing starts.
+// a chime plays (the game's own find sound and effect play as before). With
+// reduced motion (Comfort) nothing flies: the square takes its picture and
+// tick at once. It lives on the layer over the console and takes no taps.
+// While an advertisement or a covering panel shows, nothing starts.
 #pragma once
 
 #include <cstdint>

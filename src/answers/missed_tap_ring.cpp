@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "profile/comfort.h"
 
 namespace ts {
 
@@ -25,7 +26,9 @@ void MissedTapRing::Answer(Vec3 screenPoint) {
   Image& image = AddUiPicture(gameObject(), kRingName, ring,
                               LayerPointOf(*layer, Vec2(screenPoint)), Vec2(size), color);
   Transform& shape = image.transform();
-  shape.SetLocalScale(Vec3(kStartScale, kStartScale, 1.0f));
+  // With reduced motion it shows at its full size and only fades.
+  const float from = ReducesMotion(engine()) ? 1.0f : kStartScale;
+  shape.SetLocalScale(Vec3(from, from, 1.0f));
   if (sounds) sounds->PlayMiss();
 
   // One tween of the ring's age, 0 to 1: it grows quickly at first while it
@@ -36,8 +39,8 @@ void MissedTapRing::Answer(Vec3 screenPoint) {
   Tweens::Of(engine())
       .To(
           shown, [] { return 0.0f; },
-          [shown, peak](float age) {
-            const float scale = kStartScale + (1.0f - kStartScale) * Eased(Ease::kOutQuad, age);
+          [shown, peak, from](float age) {
+            const float scale = from + (1.0f - from) * Eased(Ease::kOutQuad, age);
             shown->transform().SetLocalScale(Vec3(scale, scale, 1.0f));
             shown->color.a = peak * (1.0f - age * age);
           },

@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/timeline_player.h"
 #include "platform/tween.h"
+#include "profile/comfort.h"
 
 namespace ts {
 
@@ -30,6 +31,7 @@ bool TargetPop::ScaleIsAnimated(const GameObject& level, const GameObject& targe
 void TargetPop::Answer(std::uint8_t step) {
   // The last find hands the screen to the result panel, which is the answer then.
   if (!game || game->isPlayCovered() || !game->isPlaying || step == 0) return;
+  if (ReducesMotion(engine())) return;  // the outline alone says which it was
   const LevelManager* level = game->currentLevel.get();
   if (level == nullptr || step > level->findObjs.size()) return;
   GameObject* target = level->findObjs[step - 1u].get();

@@ -3,7 +3,7 @@
 // find was. A target whose scale the level's timeline animates is left to
 // the timeline, which would fight the pulse frame by frame. The last find
 // brings the result panel, which answers it instead. While an advertisement
-// or a covering panel shows, nothing starts.
+// or a covering panel shows, nothing starts; nor with reduced motion (Comfort).
 #pragma once
 
 #include <cstdint>

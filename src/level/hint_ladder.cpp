@@ -15,6 +15,7 @@
 #include "platform/game_object.h"
 #include "platform/timeline_player.h"
 #include "platform/ui/canvas.h"
+#include "profile/comfort.h"
 
 namespace ts {
 
@@ -102,7 +103,10 @@ void HintLadder::Press() {
     ShowLabel();
     return;
   }
-  if (next_ == Step::kThere) controller->GlideTo(TargetMiddle(*target), glideSeconds);
+  if (next_ == Step::kThere) {
+    // With less motion asked for, the camera is there at once.
+    controller->GlideTo(TargetMiddle(*target), ReducesMotion(engine()) ? 0.0f : glideSeconds);
+  }
   next_ = Step::kThere;
   Taken();
 }

@@ -5,7 +5,8 @@
 //   2. where: a soft ring goes round the target on the screen (and follows
 //      it while the hint lasts);
 //   3. there: the camera glides in to the target (PlayerController::GlideTo);
-//      pressed again later, it glides there again.
+//      pressed again later, it glides there again. With reduced motion
+//      (Comfort) it is there at once.
 // A target with no written stretches starts at "where". "Where" and "there"
 // need the target to be shown now; when it is not, the button says so for a
 // moment and the step waits. Each answer given is a hint taken (counted for

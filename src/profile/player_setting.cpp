@@ -18,6 +18,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_tweens.h"
+#include "profile/comfort.h"
 #include "profile/save_notice.h"
 #include "profile/save_service.h"
 
@@ -384,11 +385,15 @@ void PlayerSetting::StartGuide() {
   if (guideNum == 0) return;
 
   auto& pulse = *step->transform().GetChild(1).gameObject().GetComponent<RectTransform>();
-  pulse.sizeDelta = kPulseStartSize;
-  SizeTo(pulse, kPulseEndSize, kPulseSeconds)
-      .SetLoops(-1, LoopType::kRestart)
-      .SetUpdate(true)
-      .SetId(kPulseTweenId);
+  if (ReducesMotion(engine())) {
+    pulse.sizeDelta = kPulseEndSize;  // with less motion asked for it stands still, at full length
+  } else {
+    pulse.sizeDelta = kPulseStartSize;
+    SizeTo(pulse, kPulseEndSize, kPulseSeconds)
+        .SetLoops(-1, LoopType::kRestart)
+        .SetUpdate(true)
+        .SetId(kPulseTweenId);
+  }
   const Ref<PlayerSetting> self(this);
   tweens.DelayedCall(
       kGuideButtonDelay,

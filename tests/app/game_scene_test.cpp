@@ -117,6 +117,11 @@ TEST_F(GameScene, EveryInterfaceOperationHasAControl) {
                                 "EndingScreen.PlayOn"}) {
     EXPECT_TRUE(bound.contains(operation)) << operation << " has no control";
   }
+  // The comfort panel's toggles.
+  for (const char* operation : {"Comfort.ToggleReduceMotion", "Comfort.ToggleStrongMark",
+                                "Comfort.ToggleLargerText", "Comfort.ToggleVibrate"}) {
+    EXPECT_TRUE(bound.contains(operation)) << operation << " has no control";
+  }
 }
 
 // ---------------------------------------------------------------- screens
@@ -340,6 +345,10 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   ASSERT_TRUE(ObjectAt(engine, "Canvas/Levels").activeInHierarchy());
   ExpectNoOverlaps("levels", 2);  // the close button and the one level of this game
   Press("Canvas/Levels/Close");
+  Press("Canvas/Settings/ComfortButton");
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Comfort").activeInHierarchy());
+  ExpectNoOverlaps("comfort", 4);  // three toggles (no vibration here) and the close button
+  Press("Canvas/Comfort/Close");
   Press("Canvas/Settings/Close");
 
   AdsManager& ads = *profile.gameObject().GetComponent<AdsManager>();
