@@ -13,6 +13,7 @@
 #include "audio/audio_manager.h"
 #include "control/control_components.h"
 #include "control/player_controller.h"
+#include "editor/level_editor.h"
 #include "frame/application_background_observer.h"
 #include "frame/frame_components.h"
 #include "level/game_manager.h"
@@ -44,6 +45,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterFrameComponents(registry);
   RegisterLevelComponents(registry);
   RegisterAnswerComponents(registry);
+  RegisterEditorComponents(registry);
   RegisterControlComponents(registry);
   RegisterTimelineComponents(registry);
   registry.Register<PlayerSetting>();

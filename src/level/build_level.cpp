@@ -77,9 +77,13 @@ Routine BuildLevel::BuildUp(bool isRebuild) {
   // Step 1: the level the profile names, its template, and on a rebuild the
   // old level's removal.
   GameObject& controller = gameObject();
-  const std::uint16_t index = LevelToBuild(Required<PlayerSetting>(controller));
-  const std::string path = "Level/" + levelData->levelList[index].name;
-  const std::shared_ptr<const Template> level = engine().resources().LoadTemplate(path);
+  std::shared_ptr<const Template> level = madeLevel;
+  std::string path = level ? level->source() : std::string();
+  if (!level) {
+    const std::uint16_t index = LevelToBuild(Required<PlayerSetting>(controller));
+    path = "Level/" + levelData->levelList[index].name;
+    level = engine().resources().LoadTemplate(path);
+  }
   if (isRebuild) {
     Required<PlayerSetting>(controller).StartGuide();
     // A failed earlier build leaves the stage empty: there is nothing to remove.

@@ -151,13 +151,17 @@ void GameManager::CompleteLevel() {
   }
   PlayerSetting& profile = Sibling<PlayerSetting>(*this);
   const auto completedLevel = profile.replayLevel.value_or(profile.levelNum);
-  profile.SaveRecord(completedLevel, t);
-  // A level played again from the levels screen leaves the progression as it
-  // was: Next goes on with the level the player had reached.
-  if (profile.replayLevel) {
-    profile.replayLevel.reset();
-  } else {
-    profile.SaveLevel();
+  // A level tried from the editor is no level of the catalogue: it keeps
+  // no record and moves nothing on.
+  if (!Sibling<BuildLevel>(*this).isPlayingMadeLevel()) {
+    profile.SaveRecord(completedLevel, t);
+    // A level played again from the levels screen leaves the progression as
+    // it was: Next goes on with the level the player had reached.
+    if (profile.replayLevel) {
+      profile.replayLevel.reset();
+    } else {
+      profile.SaveLevel();
+    }
   }
   ShowResult(true);
   Trace::Of(engine()).Emit(
@@ -209,7 +213,9 @@ void GameManager::LevelSkip() {
   AM->PlaySE01(0);
   skip->SetActive(false);
   PlayerSetting& profile = Sibling<PlayerSetting>(*this);
-  if (profile.replayLevel) {
+  if (Sibling<BuildLevel>(*this).isPlayingMadeLevel()) {
+    // Skipping a level tried from the editor leaves the player where they were.
+  } else if (profile.replayLevel) {
     profile.replayLevel.reset();  // back to the level reached, which stays as it was
   } else {
     profile.SaveLevel();

@@ -4,6 +4,7 @@
 // and the welcome panel's links open the same addresses as the settings
 // screen's.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -252,6 +253,9 @@ class GameScreens : public ::testing::TestWithParam<WindowShape> {
       : game({Sketch("Yard", {Target("Crate", {0, 0, 0})})}, GameFixture::Profile::kNewPlayer) {
     game.session().headless().SetScreenSize(GetParam().size);
     AdsService::Of(game.engine()).ForceFill(AdsFill::kFull);
+    // The editor's shelf shows the game's kits.
+    std::filesystem::copy(testing::EngineTest::AssetsPath() / "Kits",
+                          game.dataPath().parent_path() / "Kits");
     game.Start();
     game.Step(3);
   }
@@ -304,6 +308,11 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   ASSERT_TRUE(ObjectAt(engine, "Canvas/Levels").activeInHierarchy());
   ExpectNoOverlaps("levels", 2);  // the close button and the one level of this game
   Press("Canvas/Levels/Close");
+  Press("Canvas/Settings/MakeLevel");
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Editor").activeInHierarchy());
+  ExpectNoOverlaps("editor", 40);  // its buttons and the kits of the shelf
+  Press("Canvas/Editor/Close");
+  Press("Canvas/Console/Menu");
   Press("Canvas/Settings/Close");
 
   AdsManager& ads = *profile.gameObject().GetComponent<AdsManager>();
