@@ -1,16 +1,24 @@
 // LevelEditor: the editor screen, opened by MAKE A LEVEL on the settings
-// screen. It shows the kit shelf (every kit of the game, by category), and
-// the buttons to undo, redo, mark the newest object as a target, try the
-// level and close; a line under them says what the level must fix.
+// screen. The made level stands in the middle of the screen, in place of the
+// player's level (which comes back when the editor closes); the bands above
+// and below hold the controls:
+//   top:    UNDO, REDO, MY LEVELS, TRY IT, and DONE in the corner
+//   bottom: the time slider with PLAY and REMOVE KEY, the key marks of the
+//           chosen object above it (drag one to move that key), the chosen
+//           object's TARGET, TURN, BIGGER, SMALLER and REMOVE, the palette,
+//           and the kit shelf, a page of kits at a time
+// With a kit chosen on the shelf (tap its tile again to put it back), a tap
+// on the scene puts one there, on the ground or on top of the object the tap
+// meets. With an empty hand a press on an object chooses it and dragging
+// moves it (onto the ground or onto another object); two fingers turn and
+// size it. Every change is
+// made at the slider's moment (level_edits.h): away from the start it keys
+// the object there.
 //
-// A kit from the shelf stands on the ground of the made level, each one on
-// the next free place of a grid round the middle. TRY IT checks the level
-// (made_level_faults.h) and keeps it in the data folder's "levels"; a level
-// without faults is then played as any level is (try_made_level.h), and
-// completing it brings the player back to the editor.
-//
-// The scene gives one shelf entry (`tile`, kept inactive: an Image and a
-// Button with a Text "Name" below it), copied once per kit inside `shelf`.
+// TRY IT checks the level (made_level_faults.h): a fault is said in plain
+// words under the controls; a level without one is kept in the data folder
+// and played as any level is (try_made_level.h); its completion brings the
+// player back here.
 #pragma once
 
 #include <memory>
@@ -18,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_preview.h"
 #include "editor/kit_shape.h"
 #include "editor/level_edits.h"
 #include "editor/made_level_faults.h"
@@ -25,70 +34,137 @@
 #include "platform/component_type.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 
 namespace ts {
 
 class ComponentRegistry;
-class Text;
 
 class LevelEditor final : public Component {
  public:
   static constexpr std::string_view kTypeName = "LevelEditor";
+  static constexpr int kShelfPage = 8;
 
-  Ref<GameObject> tile;
-  Ref<RectTransform> shelf;
+  Ref<GameObject> menu;                     // the screen this one opens from, closed when it opens
+  Ref<GameObject> stage;                    // the player's level, hidden while the editor shows
+  Ref<GameObject> console;                  // the play interface, hidden too
+  std::vector<Ref<GameObject>> shelfTiles;  // kShelfPage entries, each with a Text "Name"
   Ref<Text> status;
-  Ref<GameObject> menu;  // the screen this one opens from, closed when it opens
-  int columns = 4;
-  Vec2 tileSize{200.0f, 110.0f};
-  Vec2 spacing{12.0f, 12.0f};
+  Ref<Slider> timeSlider;
+  Ref<Slider> keyTrack;     // the strip above it where the chosen object's keys show
+  Ref<GameObject> keyMark;  // one mark, kept inactive, copied per key
+  Ref<Text> playLabel;
+  Ref<GameObject> levelsPanel;  // MY LEVELS (made_levels_list.h)
 
   void Show();
   void Hide();
   void Undo();
   void Redo();
-  // The newest object a target, or not one any more.
-  void MarkTarget();
   void Try();
-  // A kit from the shelf, placed on the next free spot.
-  void Place(const std::string& kit);
+  // The chosen object a target (the next in the order), or not one any more.
+  void MarkTarget();
+  void TurnChosen();
+  void Bigger();
+  void Smaller();
+  void RemoveChosen();
+  void RemoveKey();
+  void Paint(std::int32_t color);
+  void ChooseKit(std::int32_t tile);
+  void NextShelfPage();
+  void PreviousShelfPage();
+  void PlayOrPause();
+  void OnTimeChanged(float value);
+  void OnKeyPressed(float value);
+  void OnKeyDragged(float value);
+  void OnKeyReleased(float value);
+  void ShowLevels();
+
+  // A level to edit: a new one, or one of the data folder.
+  void Open(const std::string& levelId, MadeLevel level);
 
   LevelEdits& edits() { return edits_; }
   const std::string& levelId() const { return levelId_; }
-  // What TRY IT last found to fix (empty: nothing).
+  const std::string& chosen() const { return chosen_; }
+  const std::string& chosenKit() const { return chosenKit_; }
+  double time() const { return time_; }
   const std::vector<FaultNotice>& faults() const { return faults_; }
+  const EditorPreview* preview() const { return preview_.get(); }
 
   void Start() override;
+  void Update() override;
 
   static void Reflect(TypeBuilder<LevelEditor>& type) {
-    type.Field("tile", &LevelEditor::tile)
-        .Field("shelf", &LevelEditor::shelf)
+    type.Field("menu", &LevelEditor::menu)
+        .Field("stage", &LevelEditor::stage)
+        .Field("console", &LevelEditor::console)
+        .Field("shelfTiles", &LevelEditor::shelfTiles)
         .Field("status", &LevelEditor::status)
-        .Field("menu", &LevelEditor::menu)
-        .Field("columns", &LevelEditor::columns)
-        .Field("tileSize", &LevelEditor::tileSize)
-        .Field("spacing", &LevelEditor::spacing)
+        .Field("timeSlider", &LevelEditor::timeSlider)
+        .Field("keyTrack", &LevelEditor::keyTrack)
+        .Field("keyMark", &LevelEditor::keyMark)
+        .Field("playLabel", &LevelEditor::playLabel)
+        .Field("levelsPanel", &LevelEditor::levelsPanel)
         .Operation("Show", &LevelEditor::Show)
         .Operation("Hide", &LevelEditor::Hide)
         .Operation("Undo", &LevelEditor::Undo)
         .Operation("Redo", &LevelEditor::Redo)
+        .Operation("Try", &LevelEditor::Try)
         .Operation("MarkTarget", &LevelEditor::MarkTarget)
-        .Operation("Try", &LevelEditor::Try);
+        .Operation("TurnChosen", &LevelEditor::TurnChosen)
+        .Operation("Bigger", &LevelEditor::Bigger)
+        .Operation("Smaller", &LevelEditor::Smaller)
+        .Operation("RemoveChosen", &LevelEditor::RemoveChosen)
+        .Operation("RemoveKey", &LevelEditor::RemoveKey)
+        .Operation("Paint", &LevelEditor::Paint)
+        .Operation("ChooseKit", &LevelEditor::ChooseKit)
+        .Operation("NextShelfPage", &LevelEditor::NextShelfPage)
+        .Operation("PreviousShelfPage", &LevelEditor::PreviousShelfPage)
+        .Operation("PlayOrPause", &LevelEditor::PlayOrPause)
+        .Operation("OnTimeChanged", &LevelEditor::OnTimeChanged)
+        .Operation("OnKeyPressed", &LevelEditor::OnKeyPressed)
+        .Operation("OnKeyDragged", &LevelEditor::OnKeyDragged)
+        .Operation("OnKeyReleased", &LevelEditor::OnKeyReleased)
+        .Operation("ShowLevels", &LevelEditor::ShowLevels);
   }
 
  private:
-  void MakeShelf();
+  void Refresh();  // the preview, the marks and the labels after an edit
+  void ShowShelf();
+  void ShowMarks();
   void Say(const std::string& key, std::vector<std::string> arguments, std::string english);
   void Keep();
+  void ReadPointer();
+  void EnsureReady();
 
-  std::vector<Ref<GameObject>> entries_;
+  std::shared_ptr<KitShapeCache> shapes_;
+  std::shared_ptr<EditorPreview> preview_;
   std::vector<KitShape> kits_;
-  std::shared_ptr<KitShapeCache> shapes_;  // read when first asked
+  std::vector<Ref<GameObject>> marks_;
   LevelEdits edits_;
   std::string levelId_;
+  std::string chosen_;     // the object chosen on the scene
+  std::string chosenKit_;  // the kit a tap on the scene puts down
+  int shelfPage_ = 0;
+  double time_ = 0.0;
+  bool playing_ = false;
   std::vector<FaultNotice> faults_;
   bool backAfterTry_ = false;
+
+  // A finger or the mouse on the scene.
+  struct Drag {
+    std::string id;
+    Vec2 start{0.0f};
+    KitPose pose;
+    bool moved = false;
+    // Two fingers: their distance and angle when the second came down.
+    float spread = 0.0f;
+    float angle = 0.0f;
+  };
+  std::optional<Drag> drag_;
+  bool pointerWasDown_ = false;
+  std::optional<std::size_t> draggedKey_;
 };
 
 void RegisterEditorComponents(ComponentRegistry& registry);

@@ -12,9 +12,7 @@ const std::array<PaletteColor, kPaletteSize>& Palette() {
       {"yellow", {0.97f, 0.85f, 0.25f, 1.0f}},
       {"green", {0.3f, 0.68f, 0.3f, 1.0f}},
       {"blue", {0.2f, 0.45f, 0.85f, 1.0f}},
-      {"purple", {0.55f, 0.3f, 0.7f, 1.0f}},
       {"white", {0.96f, 0.96f, 0.94f, 1.0f}},
-      {"grey", {0.5f, 0.5f, 0.52f, 1.0f}},
       {"black", {0.12f, 0.12f, 0.14f, 1.0f}},
   }};
   return kColors;

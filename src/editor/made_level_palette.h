@@ -16,7 +16,7 @@ struct PaletteColor {
 };
 
 // Index 0 is the kit's own colour: the placement leaves its slot as the kit has it.
-inline constexpr std::size_t kPaletteSize = 10;
+inline constexpr std::size_t kPaletteSize = 8;
 const std::array<PaletteColor, kPaletteSize>& Palette();
 
 struct GroundChoice {
