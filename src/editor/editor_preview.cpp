@@ -18,6 +18,10 @@
 namespace ts {
 namespace {
 
+// Metres: a third of the view's half-height, about the editor's bottom band
+// less its top band.
+constexpr float kCameraLowering = 4.3f;
+
 GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
   const Transform& transform = parent.transform();
   for (int i = 0; i < transform.childCount(); ++i) {
@@ -47,6 +51,20 @@ nlohmann::json PreviewLevel(const MadeLevel& level, KitShapeCache& shapes) {
   for (nlohmann::json& component : file["components"]) {
     const std::string type = component.value("type", "");
     if (type == "Lighting" || type == "LevelManager") kept.push_back(std::move(component));
+  }
+  // The camera lowered along its up axis, so that the level stands in the
+  // middle of the room the editor's controls leave (the top band is smaller
+  // than the bottom one).
+  for (nlohmann::json& component : kept) {
+    if (component.value("type", "") != "LevelManager") continue;
+    const Vec3 position(component["camPos"][0].get<float>(), component["camPos"][1].get<float>(),
+                        component["camPos"][2].get<float>());
+    const Vec3 up = QuatFromEulerDegrees(Vec3(component["camRot"][0].get<float>(),
+                                              component["camRot"][1].get<float>(),
+                                              component["camRot"][2].get<float>())) *
+                    Vec3(0.0f, 1.0f, 0.0f);
+    const Vec3 lowered = position - up * kCameraLowering;
+    component["camPos"] = nlohmann::json::array({lowered.x, lowered.y, lowered.z});
   }
   file["components"] = std::move(kept);
   return file;

@@ -1,6 +1,7 @@
 #include "editor/kit_shape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -70,13 +71,23 @@ struct Walk {
   }
 };
 
-// The slot named by the most meshes of the kit's own parts (not those of the
-// kits it places, whose colours it passes on by other names).
-void CountSlots(const Json& part, const std::string& path,
-                std::map<std::string, std::vector<std::string>>& partsBySlot) {
+// The slot whose meshes fill the most room in the kit's own parts (not in
+// the kits it places, whose colours it passes on by other names): what a
+// player sees as the kit's colour, the walls of a house rather than its
+// windows.
+struct SlotUse {
+  float volume = 0.0f;
+  std::vector<std::string> parts;
+};
+
+void MeasureSlots(const Json& part, const Mat4& parent, const std::string& path,
+                  std::map<std::string, SlotUse>& slots) {
+  const Mat4 world = parent * LocalMatrix(part);
   if (const Json* mesh = MeshOf(part)) {
     if (const auto color = mesh->find("color"); color != mesh->end() && color->is_string()) {
-      partsBySlot[color->get<std::string>()].push_back(path);
+      SlotUse& use = slots[color->get<std::string>()];
+      use.volume += std::abs(glm::determinant(Mat4(world)));
+      use.parts.push_back(path);
     }
   }
   if (part.contains("kit")) return;
@@ -84,7 +95,7 @@ void CountSlots(const Json& part, const std::string& path,
   if (children == part.end() || !children->is_array()) return;
   for (const Json& child : *children) {
     const std::string name = child.value("name", child.value("kit", ""));
-    CountSlots(child, path + "/" + name, partsBySlot);
+    MeasureSlots(child, world, path + "/" + name, slots);
   }
 }
 
@@ -108,16 +119,16 @@ KitShape ShapeOfKit(Resources& resources, std::string_view kitName) {
     shape.boundsMax = walk.high;
   }
 
-  std::map<std::string, std::vector<std::string>> partsBySlot;
+  std::map<std::string, SlotUse> slots;
   for (const Json& part : kit.children) {
-    CountSlots(part, part.value("name", part.value("kit", "")), partsBySlot);
+    MeasureSlots(part, Mat4(1.0f), part.value("name", part.value("kit", "")), slots);
   }
-  std::size_t most = 0;
-  for (const auto& [slot, parts] : partsBySlot) {
-    if (!kit.slots.contains(slot) || parts.size() <= most) continue;
-    most = parts.size();
+  float most = 0.0f;
+  for (auto& [slot, use] : slots) {
+    if (!kit.slots.contains(slot) || use.volume <= most) continue;
+    most = use.volume;
     shape.mainSlot = slot;
-    shape.mainParts = parts;
+    shape.mainParts = use.parts;
   }
   if (!shape.mainSlot.empty()) {
     const Json& rgba = kit.slots.find(shape.mainSlot)->second;

@@ -53,6 +53,8 @@ void RegisterEditorComponents(ComponentRegistry& registry) {
 }
 
 void LevelEditor::Start() {
+  // Shown from the scene's start, it fills itself as MAKE A LEVEL would.
+  if (!shown_) Show();
   // Completing a try brings the player back here once the result's Next has
   // built their own level again.
   GameManager* game = engine().FindObjectOfType<GameManager>();
@@ -69,9 +71,14 @@ void LevelEditor::Start() {
   });
   game->events.levelReady.Listen("LevelEditor", [self] {
     LevelEditor* editor = self.get();
-    if (editor == nullptr || !editor->backAfterTry_) return;
-    editor->backAfterTry_ = false;
-    editor->Show();
+    if (editor == nullptr) return;
+    if (editor->backAfterTry_) {
+      editor->backAfterTry_ = false;
+      editor->Show();
+    } else if (editor->gameObject().activeInHierarchy()) {
+      // A level built while the editor shows (the game's first) keeps off its camera.
+      editor->TakeCamera();
+    }
   });
 }
 
@@ -80,8 +87,17 @@ void LevelEditor::EnsureReady() {
   if (!preview_) preview_ = std::make_shared<EditorPreview>(engine(), *shapes_);
   if (kits_.empty()) kits_ = KitShelf(engine().resources());
   if (levelId_.empty()) {
+    // The first time: the level made last goes on, else a new one starts.
     PosixSaveFileSystem files;
-    levelId_ = MadeLevelsFolder(SaveService::Of(engine()).directory(), files).FreshId();
+    MadeLevelsFolder folder(SaveService::Of(engine()).directory(), files);
+    std::vector<MadeLevelEntry> kept = folder.List();
+    std::erase_if(kept, [](const MadeLevelEntry& entry) { return !entry.level; });
+    if (kept.empty()) {
+      levelId_ = folder.FreshId();
+    } else {
+      levelId_ = kept.back().id;
+      edits_.Reset(std::move(*kept.back().level));
+    }
   }
 }
 
@@ -91,13 +107,18 @@ void LevelEditor::Show() {
   if (menu) menu->SetActive(false);
   if (stage) stage->SetActive(false);
   if (console) console->SetActive(false);
+  shown_ = true;
   gameObject().SetActive(true);
   EnsureReady();
   ShowShelf();
   Refresh();
-  // The made level's camera, its input the editor's.
+  TakeCamera();
+}
+
+void LevelEditor::TakeCamera() {
+  // The made level's camera; the input the editor's, not the player's.
   if (auto* controller = engine().FindObjectOfType<PlayerController>()) {
-    if (GameObject* shown = preview_->root()) {
+    if (GameObject* shown = preview_ ? preview_->root() : nullptr) {
       if (auto* manager = shown->GetComponent<LevelManager>()) manager->SetLevel(*controller);
     }
     controller->isControl = false;

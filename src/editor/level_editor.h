@@ -137,6 +137,7 @@ class LevelEditor final : public Component {
   void Keep();
   void ReadPointer();
   void EnsureReady();
+  void TakeCamera();
 
   std::shared_ptr<KitShapeCache> shapes_;
   std::shared_ptr<EditorPreview> preview_;
@@ -151,6 +152,7 @@ class LevelEditor final : public Component {
   bool playing_ = false;
   std::vector<FaultNotice> faults_;
   bool backAfterTry_ = false;
+  bool shown_ = false;  // Show has run at least once
 
   // A finger or the mouse on the scene.
   struct Drag {
