@@ -9,6 +9,7 @@
 #include "answers/answer_components.h"
 #include "app/keyboard_shortcuts.h"
 #include "app/level_choice.h"
+#include "app/made_level_reach.h"
 #include "app/mute_label.h"
 #include "audio/audio_manager.h"
 #include "control/control_components.h"
@@ -83,6 +84,7 @@ GameSession::GameSession(const SessionOptions& options, std::unique_ptr<Backend>
   config.persistentDataPath = options.dataPath;
   engine_ = std::make_unique<Engine>(*backend_, std::move(config));
   RegisterGameComponents(engine_->registry());
+  InstallMadeLevelReach(*engine_);  // the editor's check of the levels players make
   engine_->AddStartupHook(&ApplicationBackgroundObserver::Initialize);
   if (options.seed) Random::Of(*engine_).Seed(*options.seed);
   if (options.trace) {

@@ -8,6 +8,7 @@
 #include "editor/made_level_palette.h"
 #include "editor/made_levels_folder.h"
 #include "editor/made_levels_list.h"
+#include "editor/try_check.h"
 #include "editor/try_made_level.h"
 #include "level/build_level.h"
 #include "level/game_manager.h"
@@ -209,6 +210,13 @@ void LevelEditor::Say(const std::string& key, std::vector<std::string> arguments
   if (status) ShowText(*status, key, std::move(arguments), std::move(english));
 }
 
+void LevelEditor::ShowFaults(std::vector<FaultNotice> faults) {
+  faults_ = std::move(faults);
+  Show();  // ends the try: the player's level is built again
+  if (!faults_.empty())
+    Say(faults_.front().key, faults_.front().arguments, faults_.front().english);
+}
+
 void LevelEditor::Undo() {
   if (edits_.Undo()) Refresh();
 }
@@ -371,6 +379,14 @@ void LevelEditor::Try() {
     Say("editor.ready", {}, "Ready to play!");
     Hide();
     TryMadeLevel(*game, level);
+    // Checked on the built level before it is the player's: a fault brings
+    // the editor back with it.
+    const Ref<LevelEditor> self(this);
+    game->StartRoutine(CheckTriedLevel(Ref<GameManager>(game), edits_.level(),
+                                       [self](std::vector<FaultNotice> faults) {
+                                         if (LevelEditor* editor = self.get())
+                                           editor->ShowFaults(std::move(faults));
+                                       }));
   } catch (const std::exception& error) {
     engine().log().Error(std::string("the made level cannot be tried: ") + error.what());
   }

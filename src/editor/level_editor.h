@@ -81,6 +81,8 @@ class LevelEditor final : public Component {
   void OnKeyReleased(float value);
   void ShowLevels();
 
+  // Back from a try that failed its check, saying the first fault.
+  void ShowFaults(std::vector<FaultNotice> faults);
   // A level to edit: a new one, or one of the data folder.
   void Open(const std::string& levelId, MadeLevel level);
 

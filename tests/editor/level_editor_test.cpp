@@ -214,26 +214,26 @@ TEST_F(EditorScreen, MyLevelsOpensCopiesAndDeletesAndSaysWhichFileIsDamaged) {
 
 TEST_F(EditorScreen, ALevelMadeIsPlayedToItsEndAndTheEditorComesBack) {
   Open();
-  Choose("Cat");
+  Choose("Cow");
   game.Tap(Middle());
   game.Step();
-  Choose("Cat");
+  Choose("Cow");
   Press("Canvas/Editor/Bigger");
   Press("Canvas/Editor/Target");
-  Choose("Dog");
-  game.Tap(Middle() + Vec2(-120.0f, -40.0f));
+  Choose("Horse");
+  game.Tap(Middle() + Vec2(-150.0f, -40.0f));
   game.Step();
-  Choose("Dog");
+  Choose("Horse");
   Press("Canvas/Editor/Bigger");
   Press("Canvas/Editor/Target");
   ASSERT_EQ(level().targets.size(), 2u);
   Press("Canvas/Editor/Try");
-  game.Step(3);
-  ASSERT_FALSE(Shown("Canvas/Editor"));
+  game.Step(40 * 2 + 40);  // built and checked
+  ASSERT_FALSE(Shown("Canvas/Editor")) << TextOf("Canvas/Editor/Status");
   GameManager& manager = game.session().game();
   ASSERT_EQ(manager.currentLevel->gameObject().name(), "MadeLevel");
   ASSERT_EQ(manager.stepCount, 2);
-  for (const char* target : {"Cat1", "Dog1"}) {
+  for (const char* target : {"Cow1", "Horse1"}) {
     game.Step(20);
     const GameObject& object = game.TargetObject(target);
     const Vec3 centre =
@@ -252,6 +252,60 @@ TEST_F(EditorScreen, ALevelMadeIsPlayedToItsEndAndTheEditorComesBack) {
   EXPECT_TRUE(Shown("Canvas/Console"));
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
+
+struct BuiltCheckCase {
+  const char* name;
+  std::vector<PlacedKit> objects;
+  const char* fault;  // empty: tried and played
+};
+
+class CheckedOnTheBuiltLevel : public EditorScreen,
+                               public ::testing::WithParamInterface<BuiltCheckCase> {};
+
+TEST_P(CheckedOnTheBuiltLevel, ComesBackWithThePlainFaultOrIsPlayed) {
+  Open();
+  MadeLevel made;
+  made.objects = GetParam().objects;
+  made.targets = {MadeTarget{"Target1", std::nullopt}};
+  editor().Open("checked", made);
+  Press("Canvas/Editor/Try");
+  game.Step(40 * 2 + 40);  // built, swept, handed back
+  GameManager& manager = game.session().game();
+  if (std::string(GetParam().fault).empty()) {
+    EXPECT_FALSE(Shown("Canvas/Editor"))
+        << (editor().faults().empty() ? "" : editor().faults().front().english);
+    EXPECT_EQ(manager.currentLevel->gameObject().name(), "MadeLevel");
+    EXPECT_TRUE(editor().faults().empty());
+  } else {
+    ASSERT_TRUE(Shown("Canvas/Editor"));
+    ASSERT_FALSE(editor().faults().empty());
+    EXPECT_EQ(editor().faults().front().key, GetParam().fault);
+    EXPECT_EQ(TextOf("Canvas/Editor/Status"), editor().faults().front().english);
+    EXPECT_EQ(manager.currentLevel->gameObject().name(), "Level0");  // the player's level is back
+  }
+  EXPECT_EQ(game.session().profile().levelNum, 0);
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+PlacedKit Placed(const char* id, const char* kit, Vec3 at, float scale, bool shown = true) {
+  PlacedKit object{id, kit, KitPose{at, 180.0f, scale, 0, shown}, {}};
+  return object;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckedOnTheBuiltLevel,
+    ::testing::Values(BuiltCheckCase{"Findable", {Placed("Target1", "House", {0, 0, 0}, 1.0f)}, ""},
+                      BuiltCheckCase{"BehindAHouse",
+                                     {Placed("Target1", "Cat", {0, 0, 2}, 1.5f),
+                                      Placed("House1", "House", {0, 0, -1}, 1.5f)},
+                                     "editor.fault.hidden"},
+                      BuiltCheckCase{"TooSmall",
+                                     {Placed("Target1", "Apple", {0, 0, 0}, 0.2f)},
+                                     "editor.fault.tooSmall"},
+                      BuiltCheckCase{"NeverShown",
+                                     {Placed("Target1", "Cat", {0, 0, 0}, 3.0f, false)},
+                                     "editor.fault.neverShown"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ts
