@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/made_level_sharing.h"
+
 namespace ts {
 namespace {
 
@@ -88,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ClueNotTexts", [](json& d) { d["targets"][0]["clue"] = 5; }, "clue"},
         DamageCase{"ShownNotABool", [](json& d) { d["objects"][1]["shown"] = "yes"; }, "shown"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MadeLevelSharing, ALevelSharedOpensAsItsMakerLeftItAndDamagedTextIsRefused) {
+  EXPECT_EQ(LevelFromShared(SharedText(Sample())), Sample());
+  for (const std::string& text : {std::string(), std::string("not json"), std::string("[1, 2]"),
+                                  std::string(2 << 20, ' '), std::string(400, '[')}) {
+    EXPECT_THROW(LevelFromShared(text), MadeLevelError) << text.substr(0, 20);
+  }
+}
 
 }  // namespace
 }  // namespace ts
