@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "control/player_controller.h"
+#include "editor/kit_picture.h"
 #include "editor/level_writer.h"
 #include "editor/made_level_palette.h"
 #include "editor/made_levels_folder.h"
@@ -181,8 +182,9 @@ void LevelEditor::ShowShelf() {
     if (kit >= kits_.size()) continue;
     if (Text* name = TextIn(*tile, "Name")) name->text = kits_[kit].name;
     if (auto* image = tile->GetComponent<Image>()) {
-      image->color = kits_[kit].name == chosenKit_ ? Vec4(0.85f, 0.6f, 0.2f, 1.0f)
-                                                   : Vec4(0.22f, 0.3f, 0.45f, 0.95f);
+      image->sprite = ImageRef{KitPicture(kits_[kit].name)};
+      // The kit in hand is tinted.
+      image->color = kits_[kit].name == chosenKit_ ? Vec4(1.0f, 0.7f, 0.3f, 1.0f) : Vec4(1.0f);
     }
   }
 }
@@ -375,7 +377,7 @@ void LevelEditor::Try() {
     const nlohmann::json level = WriteGameLevel(
         edits_.level(),
         [this](std::string_view kit) -> const KitShape& { return shapes_->Of(kit); },
-        GameLevelOptions{"MadeLevel", {}});
+        GameLevelOptions{"MadeLevel", [](std::string_view kit) { return KitPicture(kit); }});
     Say("editor.ready", {}, "Ready to play!");
     Hide();
     TryMadeLevel(*game, level);

@@ -98,6 +98,9 @@ class EditorScreen : public ::testing::Test {
 
 TEST_F(EditorScreen, AKitTakenFromTheShelfStandsWhereTheSceneIsTapped) {
   Open();
+  // Each tile shows its kit's picture.
+  EXPECT_EQ(ObjectAt(game.engine(), "Canvas/Editor/Kit0").GetComponent<Image>()->sprite.path,
+            "Images/Editor/Kits/" + TextOf("Canvas/Editor/Kit0/Name"));
   Choose("House");
   game.Tap(Middle());
   game.Step();
