@@ -411,30 +411,29 @@ void LevelEditor::ReadPointer() {
   const Vec2 pointer = input.mousePosition();
   const bool sceneMay = EventSystem::Of(engine()).SceneMayUsePointer();
 
-  // Two fingers on a chosen object: turn and size it.
+  // Two fingers on a chosen object: turn and size it, frame by frame by how
+  // far they moved apart and round each other.
   if (input.touchCount() >= 2 && drag_) {
+    const PlacedKit* object = edits_.level().Find(drag_->id);
+    if (object == nullptr) {
+      drag_.reset();
+      return;
+    }
     const Vec2 a = input.GetTouch(0).position;
     const Vec2 b = input.GetTouch(1).position;
-    const float spread = glm::length(b - a);
+    const float spread = std::max(glm::length(b - a), 1.0f);
     const float angle = std::atan2(b.y - a.y, b.x - a.x) * 180.0f / kPi;
-    if (drag_->spread <= 0.0f) {
-      drag_->spread = std::max(spread, 1.0f);
-      drag_->angle = angle;
-      drag_->pose = edits_.level().Find(drag_->id)->PoseAt(time_);
+    if (drag_->spread <= 0.0f) {  // the second finger just came down
+      drag_->pose = object->PoseAt(time_);
+    } else {
+      drag_->pose.scale = std::clamp(drag_->pose.scale * spread / drag_->spread, 0.05f, 50.0f);
+      drag_->pose.turn = std::fmod(drag_->pose.turn - (angle - drag_->angle), 360.0f);
+      drag_->moved = true;
     }
-    KitPose pose = edits_.level().Find(drag_->id)->PoseAt(time_);
-    pose.scale = std::clamp(drag_->pose.scale * spread / drag_->spread, 0.05f, 50.0f);
-    pose.turn = std::fmod(drag_->pose.turn - (angle - drag_->angle), 360.0f);
-    drag_->moved = true;
-    const float scale = pose.scale;
-    const float turn = pose.turn;
-    drag_->start = Vec2(-1e9f);  // one finger lifting later does not move it
-    preview_->MoveObject(drag_->id, pose);
-    drag_->pose.position = pose.position;
-    // The pose that the release records.
-    drag_->pose = KitPose{pose.position, turn, scale, pose.color, pose.shown};
     drag_->spread = spread;
     drag_->angle = angle;
+    drag_->twoFingers = true;  // the finger left after the other lifts does not drag it
+    preview_->MoveObject(drag_->id, drag_->pose);
     pointerWasDown_ = true;
     return;
   }
@@ -466,7 +465,7 @@ void LevelEditor::ReadPointer() {
     }
     return;
   }
-  if (down && drag_ && sceneMay && input.touchCount() < 2) {
+  if (down && drag_ && sceneMay && input.touchCount() < 2 && !drag_->twoFingers) {
     if (glm::length(pointer - drag_->start) > kDragThreshold || drag_->moved) {
       if (const std::optional<Vec3> spot = preview_->StandingPointAt(pointer, drag_->id)) {
         drag_->moved = true;

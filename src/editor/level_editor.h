@@ -165,6 +165,7 @@ class LevelEditor final : public Component {
     // Two fingers: their distance and angle when the second came down.
     float spread = 0.0f;
     float angle = 0.0f;
+    bool twoFingers = false;
   };
   std::optional<Drag> drag_;
   bool pointerWasDown_ = false;

@@ -17,6 +17,7 @@
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/input.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -171,6 +172,35 @@ TEST_F(EditorScreen, DraggingMovesAtTheSlidersMomentAndUndoRedoTakeItBackAndFort
   Press("Canvas/Editor/Remove");
   EXPECT_TRUE(level().objects.empty());
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+TEST_F(EditorScreen, TwoFingersSizeAndTurnTheChosenObject) {
+  Open();
+  Choose("Cow");
+  game.Tap(Middle());
+  game.Step();
+  Choose("Cow");  // the hand empty again
+  const KitPose before = level().objects.at(0).pose;
+  const Vec2 at = PointOf("Cow1");
+  auto Fingers = [&](Vec2 a, Vec2 b, TouchPhase phase) {
+    game.session().headless().QueueInput(
+        InputFrame{a, true, {Touch{0, a, phase}, Touch{1, b, phase}}, 0.0f, {}});
+    game.Step();
+  };
+  game.session().headless().QueueInput(
+      InputFrame{at, true, {Touch{0, at, TouchPhase::kBegan}}, 0.0f, {}});
+  game.Step();
+  Fingers(at, at + Vec2(40.0f, 0.0f), TouchPhase::kMoved);
+  // Three times as far apart, and turned a quarter round.
+  Fingers(at, at + Vec2(0.0f, 120.0f), TouchPhase::kMoved);
+  Fingers(at, at + Vec2(0.0f, 120.0f), TouchPhase::kStationary);
+  game.session().headless().QueueInput(InputFrame{at, false, {}, 0.0f, {}});
+  game.Step();
+  const KitPose after = level().objects.at(0).pose;
+  EXPECT_NEAR(after.scale, before.scale * 3.0f, 1e-3f);
+  EXPECT_NEAR(std::fmod(before.turn - after.turn + 360.0f, 360.0f), 90.0f, 1e-3f);
+  EXPECT_EQ(after.position, before.position);  // sized and turned where it stands
+  EXPECT_EQ(editor().edits().history().undoLabel(), "change Cow1");
 }
 
 TEST_F(EditorScreen, SaysWhatToFixAndKeepsTheLevelInTheDataFolder) {
