@@ -203,6 +203,34 @@ TEST_F(EditorScreen, TwoFingersSizeAndTurnTheChosenObject) {
   EXPECT_EQ(editor().edits().history().undoLabel(), "change Cow1");
 }
 
+TEST_F(EditorScreen, AKeyMarkDraggedAlongItsStripMovesThatKey) {
+  Open();
+  Choose("Cow");
+  game.Tap(Middle());
+  game.Step();
+  Choose("Cow");
+  Slider& time = *ObjectAt(game.engine(), "Canvas/Editor/TimeSlider").GetComponent<Slider>();
+  time.SetValue(0.5f);
+  game.Step();
+  Drag(PointOf("Cow1"), PointOf("Cow1") + Vec2(60.0f, 0.0f));  // a key at the middle
+  game.Step();
+  ASSERT_EQ(level().objects.at(0).keys.size(), 2u);
+  const Rect strip =
+      ObjectAt(game.engine(), "Canvas/Editor/KeyTrack").GetComponent<RectTransform>()->screenRect();
+  const auto along = [&](float share) {
+    return Vec2(strip.min.x + strip.size().x * share, strip.center().y);
+  };
+  Drag(along(0.5f), along(0.75f));
+  game.Step();
+  const PlacedKit& cow = level().objects.at(0);
+  ASSERT_EQ(cow.keys.size(), 2u);
+  EXPECT_NEAR(cow.keys[1].time, level().duration * 0.75, level().duration * 0.02);
+  // A press away from every mark moves none.
+  Drag(along(0.2f), along(0.3f));
+  game.Step();
+  EXPECT_NEAR(level().objects.at(0).keys[1].time, level().duration * 0.75, level().duration * 0.02);
+}
+
 TEST_F(EditorScreen, SaysWhatToFixAndKeepsTheLevelInTheDataFolder) {
   Open();
   Choose("Cat");
