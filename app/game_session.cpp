@@ -9,12 +9,14 @@
 #include "answers/answer_components.h"
 #include "app/keyboard_shortcuts.h"
 #include "app/level_choice.h"
+#include "app/made_level_reach.h"
 #include "app/mute_label.h"
 #include "app/version_label.h"
 #include "audio/audio_manager.h"
 #include "comfort/comfort_components.h"
 #include "control/control_components.h"
 #include "control/player_controller.h"
+#include "editor/level_editor.h"
 #include "frame/application_background_observer.h"
 #include "frame/frame_components.h"
 #include "level/game_manager.h"
@@ -49,6 +51,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterLevelComponents(registry);
   RegisterAnswerComponents(registry);
   RegisterComfortComponents(registry);
+  RegisterEditorComponents(registry);
   RegisterControlComponents(registry);
   RegisterTimelineComponents(registry);
   registry.Register<TimeMarks>();
@@ -89,6 +92,7 @@ GameSession::GameSession(const SessionOptions& options, std::unique_ptr<Backend>
   config.persistentDataPath = options.dataPath;
   engine_ = std::make_unique<Engine>(*backend_, std::move(config));
   RegisterGameComponents(engine_->registry());
+  InstallMadeLevelReach(*engine_);  // the editor's check of the levels players make
   engine_->AddStartupHook(&ApplicationBackgroundObserver::Initialize);
   if (options.seed) Random::Of(*engine_).Seed(*options.seed);
   if (options.trace) {

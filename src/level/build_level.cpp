@@ -77,7 +77,8 @@ Routine BuildLevel::BuildUp(bool isRebuild) {
   // Step 1: the level the profile names, its template, and on a rebuild the
   // old level's removal.
   GameObject& controller = gameObject();
-  std::shared_ptr<const Template> level = sharedLevel;
+  // A shared level, else one tried from the editor, else the profile's.
+  std::shared_ptr<const Template> level = sharedLevel ? sharedLevel : madeLevel;
   std::string path = level ? level->source() : std::string();
   if (!level) {
     const std::uint16_t index = LevelToBuild(Required<PlayerSetting>(controller));

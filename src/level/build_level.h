@@ -37,11 +37,16 @@ class BuildLevel final : public Component {
   Ref<GameObject> stage;
   std::shared_ptr<const LevelData> levelData;
   std::shared_ptr<const Template> sharedLevel;
+  // A level made in the editor, built in place of the profile's while set:
+  // it plays as any level plays, and its completion or skip leaves the
+  // progression and the records as they were.
+  std::shared_ptr<const Template> madeLevel;
 
   void Start() override;
   // A new build routine, not yet running: the caller starts it on a component.
   Routine BuildUp(bool isRebuild);
   bool isBuilding() const { return buildsRunning_ > 0; }
+  bool isPlayingMadeLevel() const { return madeLevel != nullptr; }
 
   static void Reflect(TypeBuilder<BuildLevel>& type) { type.Field("stage", &BuildLevel::stage); }
 

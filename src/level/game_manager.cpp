@@ -157,6 +157,9 @@ void GameManager::CompleteLevel() {
     // its levels' records and progression as they were, and Next goes on
     // with the level the player had reached.
     loader.sharedLevel.reset();
+  } else if (loader.isPlayingMadeLevel()) {
+    // A level tried from the editor is no level of the catalogue: it keeps
+    // no record and moves nothing on.
   } else {
     profile.SaveRecord(completedLevel, t);
     // A level played again from the levels screen leaves the progression as
@@ -219,6 +222,8 @@ void GameManager::LevelSkip() {
   PlayerSetting& profile = Sibling<PlayerSetting>(*this);
   if (BuildLevel& loader = Sibling<BuildLevel>(*this); loader.sharedLevel) {
     loader.sharedLevel.reset();  // back to the level reached, which stays as it was
+  } else if (loader.isPlayingMadeLevel()) {
+    // Skipping a level tried from the editor leaves the player where they were.
   } else if (profile.replayLevel) {
     profile.replayLevel.reset();  // back to the level reached, which stays as it was
   } else {

@@ -4,6 +4,7 @@
 // and the welcome panel's links open the same addresses as the settings
 // screen's.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -282,6 +283,9 @@ class GameScreens : public ::testing::TestWithParam<WindowShape> {
   GameScreens() : game({YardWithMoments()}, GameFixture::Profile::kNewPlayer) {
     game.session().headless().SetScreenSize(GetParam().size);
     AdsService::Of(game.engine()).ForceFill(AdsFill::kFull);
+    // The editor's shelf shows the game's kits.
+    std::filesystem::copy(testing::EngineTest::AssetsPath() / "Kits",
+                          game.dataPath().parent_path() / "Kits");
     game.Start();
     game.Step(3);
   }
@@ -349,6 +353,16 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   ASSERT_TRUE(ObjectAt(engine, "Canvas/Comfort").activeInHierarchy());
   ExpectNoOverlaps("comfort", 4);  // three toggles (no vibration here) and the close button
   Press("Canvas/Comfort/Close");
+  Press("Canvas/Settings/MakeLevel");
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Editor").activeInHierarchy());
+  ExpectNoOverlaps("editor", 30);  // its buttons, the palette and a page of the shelf
+  Press("Canvas/Editor/Try");      // not tried without a target, but kept
+  Press("Canvas/Editor/MyLevels");
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Editor/Levels/Row0").activeInHierarchy());
+  ExpectNoOverlaps("my levels", 7);  // a row of the kept level, new, pages and close
+  Press("Canvas/Editor/Levels/Close");
+  Press("Canvas/Editor/Close");
+  Press("Canvas/Console/Menu");
   Press("Canvas/Settings/Close");
 
   AdsManager& ads = *profile.gameObject().GetComponent<AdsManager>();
