@@ -18,7 +18,8 @@ struct CycleStep {
 };
 
 // The find-sound cycle, by remainStep.
-constexpr std::array<CycleStep, 3> kFindCycle{{{true, 0}, {false, 5}, {true, 1}}};
+constexpr std::array<CycleStep, 3> kFindCycle{
+    {{true, kSe02FindFirst}, {false, kSe01Find}, {true, kSe02FindSecond}}};
 
 }  // namespace
 

@@ -34,6 +34,16 @@
 
 namespace ts {
 
+// Which clip of acSE01 each cue is: the table's order is the scene's, and the
+// calls name the cue rather than its place.
+inline constexpr std::uint8_t kSe01Skip = 0;
+inline constexpr std::uint8_t kSe01Completion = 3;
+inline constexpr std::uint8_t kSe01Restart = 4;
+inline constexpr std::uint8_t kSe01Find = 5;
+// The find sounds of acSE02, taken in turn with kSe01Find.
+inline constexpr std::uint8_t kSe02FindFirst = 0;
+inline constexpr std::uint8_t kSe02FindSecond = 1;
+
 class AudioManager final : public Component {
  public:
   static constexpr std::string_view kTypeName = "AudioManager";

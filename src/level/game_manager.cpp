@@ -135,7 +135,7 @@ void GameManager::FxCorrect(Vec3 position) {
 
 void GameManager::CompleteLevel() {
   Sibling<AdsManager>(*this).InterAd();
-  AM->PlaySE01(3);
+  AM->PlaySE01(kSe01Completion);
   Sibling<PlayerController>(*this).isControl = false;
   isPlaying = false;
   const float t = elapsedTime;
@@ -217,7 +217,7 @@ void GameManager::RebuildLevel() {
 }
 
 void GameManager::LevelSkip() {
-  AM->PlaySE01(0);
+  AM->PlaySE01(kSe01Skip);
   skip->SetActive(false);
   PlayerSetting& profile = Sibling<PlayerSetting>(*this);
   if (BuildLevel& loader = Sibling<BuildLevel>(*this); loader.sharedLevel) {
@@ -241,12 +241,12 @@ void GameManager::Replay(std::uint16_t level) {
   } else {
     profile.replayLevel = level;
   }
-  AM->PlaySE01(4);
+  AM->PlaySE01(kSe01Restart);
   RebuildLevel();
 }
 
 void GameManager::LevelRestart() {
-  AM->PlaySE01(4);
+  AM->PlaySE01(kSe01Restart);
   RebuildLevel();
 }
 
