@@ -27,7 +27,13 @@ namespace ts {
 namespace {
 
 // Instanced: each object's matrices, colour and glow are vertex attributes
-// that advance once per instance (see DrawBatches).
+// that advance once per instance (see DrawBatches). The light is worked out
+// per vertex and only the shadow per pixel: on a software rasteriser the
+// pixels are what a frame costs, and the shapes are flat or finely divided
+// (the coarser meshes only where they cover few pixels), so the diffuse light
+// between vertices follows the surface as closely as the eye can tell. The
+// light's projection is orthographic (w stays 1), so the shadow map's
+// coordinates interpolate exactly.
 constexpr const char* kLitVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -37,46 +43,42 @@ layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec3 aEmission;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vNormal;
-out vec4 vLightSpace;
-flat out vec4 vColor;
-flat out vec3 vEmission;
+uniform vec3 uTowardLight;
+uniform vec3 uDirectLight;
+uniform vec3 uAmbientLight;
+out vec3 vShadowCoord;
+out vec3 vUnshadowed;
+out vec3 vDirect;
+flat out float vAlpha;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vNormal = aNormalToWorld * aNormal;
-  vLightSpace = uLightViewProjection * world;
-  vColor = aColor;
-  vEmission = aEmission;
+  vec3 normal = normalize(aNormalToWorld * aNormal);
+  float diffuse = max(dot(normal, uTowardLight), 0.0);
+  vec4 light = uLightViewProjection * world;
+  vShadowCoord = light.xyz / light.w * 0.5 + 0.5;
+  // The glow is in the part the shadow leaves alone.
+  vUnshadowed = aColor.rgb * uAmbientLight + aEmission;
+  vDirect = aColor.rgb * uDirectLight * diffuse;
+  vAlpha = aColor.a;
   gl_Position = uViewProjection * world;
 }
 )";
 
-// Hardware-compared shadow lookups, four taps for soft edges. The light's
+// One hardware-compared, filtered shadow lookup per pixel. The light's
 // colour and strength and the ambient light come from the scene (SceneLight).
 constexpr const char* kLitFragmentShader = R"(
-in vec3 vNormal;
-in vec4 vLightSpace;
-flat in vec4 vColor;
-flat in vec3 vEmission;
-uniform vec3 uTowardLight;
-uniform vec3 uDirectLight;
-uniform vec3 uAmbientLight;
+in vec3 vShadowCoord;
+in vec3 vUnshadowed;
+in vec3 vDirect;
+flat in float vAlpha;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 out vec4 fragColor;
-float Lit() {
-  vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
-  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  return texture(uShadowMap, p);
-}
 void main() {
-  vec3 normal = normalize(vNormal);
-  float facing = dot(normal, uTowardLight);
-  float diffuse = max(facing, 0.0);
-  if (facing > 0.0) diffuse *= 1.0 - uShadowStrength * (1.0 - Lit());
-  // The glow is added last: light and shadow do not touch it.
-  fragColor = vec4(vColor.rgb * (uAmbientLight + uDirectLight * diffuse) + vEmission, vColor.a);
+  vec3 p = vShadowCoord;
+  bool inMap = p.x >= 0.0 && p.x <= 1.0 && p.y >= 0.0 && p.y <= 1.0 && p.z <= 1.0;
+  float lit = inMap ? texture(uShadowMap, p) : 1.0;
+  fragColor = vec4(vUnshadowed + vDirect * (1.0 - uShadowStrength * (1.0 - lit)), vAlpha);
 }
 )";
 
@@ -153,7 +155,6 @@ struct SceneRenderer::Gpu {
   GLint litAmbientLight = -1;
   GLint litShadowStrength = -1;
   GLint litShadowMap = -1;
-  GLint litShadowTexel = -1;
 
   GLuint depth = 0;
   GLint depthLightViewProjection = -1;
@@ -194,7 +195,6 @@ struct SceneRenderer::Gpu {
     litAmbientLight = glGetUniformLocation(lit, "uAmbientLight");
     litShadowStrength = glGetUniformLocation(lit, "uShadowStrength");
     litShadowMap = glGetUniformLocation(lit, "uShadowMap");
-    litShadowTexel = glGetUniformLocation(lit, "uShadowTexel");
 
     depth = LinkGlProgram(kDepthVertexShader, kDepthFragmentShader);
     depthLightViewProjection = glGetUniformLocation(depth, "uLightViewProjection");
@@ -434,7 +434,6 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   glUniform1f(gpu.litShadowStrength, kShadowStrength);
   glUniformMatrix4fv(gpu.litViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniformMatrix4fv(gpu.litLightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-  glUniform2f(gpu.litShadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
   glUniform1i(gpu.litShadowMap, 0);
