@@ -3,8 +3,9 @@
 // from start to end and back, the way a player scrubs. Prints the median,
 // the 99th percentile and the slowest frame of each level, the CPU time per
 // frame of the whole process (the game's thread and llvmpipe's rasteriser
-// threads) and of the game's thread alone (which on a shared machine move
-// less than the wall time does), the worst 99th
+// threads) and of the game's thread alone, and the 99th percentile of the
+// game thread's CPU time per frame (on a shared machine these move less than
+// the wall time does), the worst 99th
 // percentile of all, and the process's peak resident memory after visiting
 // every level (the window, the renderer and the game with all its levels).
 // With --dense-fixture the game reads an assets folder of its own in which
@@ -137,8 +138,8 @@ int Run(const Options& options) {
   const ts::ScreenSize pixels = desktop.screenSize();
   std::printf("frame time at %d x %d, %d frames per level (ms)\n", pixels.width, pixels.height,
               options.frames);
-  std::printf("%-18s %8s %8s %8s %8s %9s %9s\n", "level", "meshes", "median", "p99", "max",
-              "cpu/frame", "game/frame");
+  std::printf("%-18s %8s %8s %8s %8s %9s %9s %8s\n", "level", "meshes", "median", "p99", "max",
+              "cpu/frame", "game/frame", "game p99");
   using Clock = std::chrono::steady_clock;
   double worstP99 = 0.0;
   std::string worstLevel;
@@ -151,6 +152,8 @@ int Run(const Options& options) {
     ts::Slider& slider = game.timeSlider();
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(options.frames));
+    std::vector<double> gameTimes;
+    gameTimes.reserve(static_cast<std::size_t>(options.frames));
     const double processCpuBefore = ProcessCpuMs();
     const double threadCpuBefore = ThreadCpuMs();
     for (int frame = 0; frame < options.frames; ++frame) {
@@ -158,16 +161,19 @@ int Run(const Options& options) {
       const float phase = static_cast<float>(frame) / static_cast<float>(options.frames);
       slider.SetValue(phase < 0.5f ? phase * 2.0f : 2.0f - phase * 2.0f);
       const Clock::time_point start = Clock::now();
+      const double gameStart = ThreadCpuMs();
       game.Step();
+      gameTimes.push_back(ThreadCpuMs() - gameStart);
       times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     const double frames = static_cast<double>(options.frames);
     const double processCpu = (ProcessCpuMs() - processCpuBefore) / frames;
     const double threadCpu = (ThreadCpuMs() - threadCpuBefore) / frames;
     const double p99 = Percentile(times, 0.99);
-    std::printf("%-18s %8d %8.2f %8.2f %8.2f %9.2f %9.2f\n",
+    std::printf("%-18s %8d %8.2f %8.2f %8.2f %9.2f %9.2f %8.2f\n",
                 catalogue->levelList[index].name.c_str(), meshes, Percentile(times, 0.5), p99,
-                *std::max_element(times.begin(), times.end()), processCpu, threadCpu);
+                *std::max_element(times.begin(), times.end()), processCpu, threadCpu,
+                Percentile(gameTimes, 0.99));
     if (p99 > worstP99) {
       worstP99 = p99;
       worstLevel = catalogue->levelList[index].name;
