@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace ts {

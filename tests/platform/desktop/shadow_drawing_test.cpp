@@ -71,7 +71,9 @@ class Yards {
   }
 
   // The slider moved to `value` in `steps` frames, one step a frame as a
-  // player drags it, then the frame once the timeline has followed it.
+  // player drags it, then the frame once the timeline has followed it and
+  // the shadows have caught up with the sun (KeptMapRebuild: at most two
+  // rebuilds after the last step).
   FramePixels FrameAt(float value, int steps) {
     Slider& slider = game_->session().timeSlider();
     const float from = slider.value();
@@ -79,7 +81,7 @@ class Yards {
       slider.SetValue(from + (value - from) * static_cast<float>(step) / static_cast<float>(steps));
       game_->Step();
     }
-    game_->Step(4);
+    game_->Step(8);
     desktop_->KeepNextFrame();
     game_->Step();
     EXPECT_TRUE(desktop_->keptFrame().has_value());
