@@ -1,7 +1,11 @@
 // timeseek_desktop_frames_bench: the wall time of whole frames in the game's
 // window, level by level, while the time slider sweeps the level's timeline
 // from start to end and back, the way a player scrubs. Prints the median,
-// the 99th percentile and the slowest frame of each level, the worst 99th
+// the 99th percentile and the slowest frame of each level, the CPU time per
+// frame of the whole process (the game's thread and llvmpipe's rasteriser
+// threads) and of the game's thread alone, and the 99th percentile of the
+// game thread's CPU time per frame (on a shared machine these move less than
+// the wall time does), the worst 99th
 // percentile of all, and the process's peak resident memory after visiting
 // every level (the window, the renderer and the game with all its levels).
 // With --dense-fixture the game reads an assets folder of its own in which
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include "app/game_session.h"
 #include "app/scratch_folder.h"
@@ -88,6 +93,20 @@ int MeshesInScene(ts::Engine& engine) {
   return count;
 }
 
+// CPU time in ms: the whole process's (the game's thread and the
+// rasteriser's), or the calling thread's alone.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
   const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
@@ -122,7 +141,8 @@ int Run(const Options& options) {
   const ts::ScreenSize pixels = desktop.screenSize();
   std::printf("frame time at %d x %d, %d frames per level (ms)\n", pixels.width, pixels.height,
               options.frames);
-  std::printf("%-18s %8s %8s %8s %8s\n", "level", "meshes", "median", "p99", "max");
+  std::printf("%-18s %8s %8s %8s %8s %9s %9s %8s\n", "level", "meshes", "median", "p99", "max",
+              "cpu/frame", "game/frame", "game p99");
   using Clock = std::chrono::steady_clock;
   double worstP99 = 0.0;
   std::string worstLevel;
@@ -137,17 +157,28 @@ int Run(const Options& options) {
     ts::Slider& slider = game.timeSlider();
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(options.frames));
+    std::vector<double> gameTimes;
+    gameTimes.reserve(static_cast<std::size_t>(options.frames));
+    const double processCpuBefore = ProcessCpuMs();
+    const double threadCpuBefore = ThreadCpuMs();
     for (int frame = 0; frame < options.frames; ++frame) {
       // There and back again over the measured frames.
       const float phase = static_cast<float>(frame) / static_cast<float>(options.frames);
       slider.SetValue(phase < 0.5f ? phase * 2.0f : 2.0f - phase * 2.0f);
       const Clock::time_point start = Clock::now();
+      const double gameStart = ThreadCpuMs();
       game.Step();
+      gameTimes.push_back(ThreadCpuMs() - gameStart);
       times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+    const double frames = static_cast<double>(options.frames);
+    const double processCpu = (ProcessCpuMs() - processCpuBefore) / frames;
+    const double threadCpu = (ThreadCpuMs() - threadCpuBefore) / frames;
     const double p99 = Percentile(times, 0.99);
-    std::printf("%-18s %8d %8.2f %8.2f %8.2f\n", catalogue->levelList[index].name.c_str(), meshes,
-                Percentile(times, 0.5), p99, *std::max_element(times.begin(), times.end()));
+    std::printf("%-18s %8d %8.2f %8.2f %8.2f %9.2f %9.2f %8.2f\n",
+                catalogue->levelList[index].name.c_str(), meshes, Percentile(times, 0.5), p99,
+                *std::max_element(times.begin(), times.end()), processCpu, threadCpu,
+                Percentile(gameTimes, 0.99));
     if (p99 > worstP99) {
       worstP99 = p99;
       worstLevel = catalogue->levelList[index].name;

@@ -5,6 +5,7 @@
 #include "platform/gl/kept_shadow_casters.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,58 @@ TEST_F(KeptShadowCastersTest, TurningTheLightRedrawsTheKeptMap) {
   KeptShadowCasters::Split split = Next(turned);
   EXPECT_TRUE(split.redrawKept);
   EXPECT_EQ(split.kept.size(), kCasters);
+}
+
+TEST_F(KeptShadowCastersTest, TheMovingCastersAreAsBeforeOnlyWhenNoneMovedCameOrWent) {
+  const ChangeCase cases[] = {
+      {"moved again",
+       [](MeshRenderer& r) {
+         r.transform().SetLocalPosition({1, 3, 0});
+       }},
+      {"another shape", [](MeshRenderer& r) { r.mesh = MeshShape::kCone; }},
+      {"hidden", [](MeshRenderer& r) { r.gameObject().SetActive(false); }},
+      {"casts no shadow", [](MeshRenderer& r) { r.castShadows = false; }},
+      // Last: the newcomer stays.
+      {"a newcomer beside it",
+       [](MeshRenderer& r) {
+         r.gameObject().engine().CreateGameObject("Newcomer").AddComponent<MeshRenderer>();
+       }},
+  };
+  Next();
+  renderers[1]->transform().SetLocalPosition({1, 1, 0});
+  EXPECT_FALSE(Next().movingAsBefore);  // it has just moved
+  for (const ChangeCase& change : cases) {
+    SCOPED_TRACE(change.what);
+    // At rest: the frame before still holds.
+    KeptShadowCasters::Split still = Next();
+    ASSERT_EQ(RenderersOf(still.moving), std::vector<const MeshRenderer*>{renderers[1]});
+    EXPECT_TRUE(still.movingAsBefore);
+    change.change(*renderers[1]);
+    EXPECT_FALSE(Next().movingAsBefore);
+    // Back for the next case: shown and casting, still the one moving.
+    renderers[1]->gameObject().SetActive(true);
+    renderers[1]->castShadows = true;
+    Next();
+  }
+}
+
+TEST_F(KeptShadowCastersTest, AKeptMapDrawnThroughANewLightViewIsKeptThroughIt) {
+  Next();
+  Mat4 turned = kLight;
+  turned[3].x = 0.5f;
+  // The renderer has drawn the same kept casters through the turned light.
+  EXPECT_TRUE(kept.Adopt(turned, kept.generation()));
+  for (int frame = 0; frame < 3; ++frame) {
+    KeptShadowCasters::Split split = Next(turned);
+    EXPECT_FALSE(split.redrawKept) << "frame " << frame;
+    EXPECT_EQ(split.kept.size(), kCasters) << "frame " << frame;
+  }
+  // A map drawn from casters that have changed since is not taken.
+  const std::uint64_t before = kept.generation();
+  renderers[0]->transform().SetLocalPosition({0, 2, 0});
+  EXPECT_TRUE(Next(turned).redrawKept);
+  EXPECT_FALSE(kept.Adopt(kLight, before));
+  EXPECT_TRUE(Next(kLight).redrawKept);
 }
 
 }  // namespace

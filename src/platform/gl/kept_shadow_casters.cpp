@@ -10,13 +10,16 @@ void KeptShadowCasters::SplitFrame(const std::vector<DrawItem>& items,
   ++frame_;
   bool keptMapHolds = generation_ != 0 && lightViewProjection == keptLightViewProjection_;
   std::size_t keptSeen = 0;
+  bool anyChanged = false;
   for (const DrawItem& item : items) {
     if (!CastsShadow(item)) continue;
     auto [at, isNew] = casters_.try_emplace(item.renderer, Caster{item.model, item.renderer->mesh});
     Caster& caster = at->second;
+    anyChanged = anyChanged || isNew;
     if (!isNew) {
       const bool wasAway = caster.lastSeen + 1 != frame_;
       if (wasAway || caster.model != item.model || caster.mesh != item.renderer->mesh) {
+        anyChanged = true;
         caster.changed = true;
         caster.model = item.model;
         caster.mesh = item.renderer->mesh;
@@ -55,11 +58,19 @@ void KeptShadowCasters::SplitFrame(const std::vector<DrawItem>& items,
       ++keptCount_;
     }
     if (caster.keptIn == generation_) {
-      if (out.redrawKept) out.kept.push_back(&item);
+      out.kept.push_back(&item);
     } else {
       out.moving.push_back(&item);
     }
   }
+  out.movingAsBefore = !out.redrawKept && !anyChanged && out.moving.size() == lastMovingCount_;
+  lastMovingCount_ = out.moving.size();
+}
+
+bool KeptShadowCasters::Adopt(const Mat4& lightViewProjection, std::uint64_t generation) {
+  if (generation != generation_ || generation == 0) return false;
+  keptLightViewProjection_ = lightViewProjection;
+  return true;
 }
 
 }  // namespace ts

@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/gl/draw_batches.h"
 #include "platform/gl/gl_program.h"
+#include "platform/gl/kept_map_rebuild.h"
 #include "platform/gl/kept_shadow_casters.h"
 #include "platform/gl/light_frame.h"
 #include "platform/gl/primitive_meshes.h"
@@ -27,7 +28,13 @@ namespace ts {
 namespace {
 
 // Instanced: each object's matrices, colour and glow are vertex attributes
-// that advance once per instance (see DrawBatches).
+// that advance once per instance (see DrawBatches). The light is worked out
+// per vertex and only the shadow per pixel: on a software rasteriser the
+// pixels are what a frame costs, and the shapes are flat or finely divided
+// (the coarser meshes only where they cover few pixels), so the diffuse light
+// between vertices follows the surface as closely as the eye can tell. The
+// light's projection is orthographic (w stays 1), so the shadow map's
+// coordinates interpolate exactly.
 constexpr const char* kLitVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -37,46 +44,42 @@ layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec3 aEmission;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vNormal;
-out vec4 vLightSpace;
-flat out vec4 vColor;
-flat out vec3 vEmission;
+uniform vec3 uTowardLight;
+uniform vec3 uDirectLight;
+uniform vec3 uAmbientLight;
+out vec3 vShadowCoord;
+out vec3 vUnshadowed;
+out vec3 vDirect;
+flat out float vAlpha;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vNormal = aNormalToWorld * aNormal;
-  vLightSpace = uLightViewProjection * world;
-  vColor = aColor;
-  vEmission = aEmission;
+  vec3 normal = normalize(aNormalToWorld * aNormal);
+  float diffuse = max(dot(normal, uTowardLight), 0.0);
+  vec4 light = uLightViewProjection * world;
+  vShadowCoord = light.xyz / light.w * 0.5 + 0.5;
+  // The glow is in the part the shadow leaves alone.
+  vUnshadowed = aColor.rgb * uAmbientLight + aEmission;
+  vDirect = aColor.rgb * uDirectLight * diffuse;
+  vAlpha = aColor.a;
   gl_Position = uViewProjection * world;
 }
 )";
 
-// Hardware-compared shadow lookups, four taps for soft edges. The light's
+// One hardware-compared, filtered shadow lookup per pixel. The light's
 // colour and strength and the ambient light come from the scene (SceneLight).
 constexpr const char* kLitFragmentShader = R"(
-in vec3 vNormal;
-in vec4 vLightSpace;
-flat in vec4 vColor;
-flat in vec3 vEmission;
-uniform vec3 uTowardLight;
-uniform vec3 uDirectLight;
-uniform vec3 uAmbientLight;
+in vec3 vShadowCoord;
+in vec3 vUnshadowed;
+in vec3 vDirect;
+flat in float vAlpha;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 out vec4 fragColor;
-float Lit() {
-  vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
-  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  return texture(uShadowMap, p);
-}
 void main() {
-  vec3 normal = normalize(vNormal);
-  float facing = dot(normal, uTowardLight);
-  float diffuse = max(facing, 0.0);
-  if (facing > 0.0) diffuse *= 1.0 - uShadowStrength * (1.0 - Lit());
-  // The glow is added last: light and shadow do not touch it.
-  fragColor = vec4(vColor.rgb * (uAmbientLight + uDirectLight * diffuse) + vEmission, vColor.a);
+  vec3 p = vShadowCoord;
+  bool inMap = p.x >= 0.0 && p.x <= 1.0 && p.y >= 0.0 && p.y <= 1.0 && p.z <= 1.0;
+  float lit = inMap ? texture(uShadowMap, p) : 1.0;
+  fragColor = vec4(vUnshadowed + vDirect * (1.0 - uShadowStrength * (1.0 - lit)), vAlpha);
 }
 )";
 
@@ -153,7 +156,6 @@ struct SceneRenderer::Gpu {
   GLint litAmbientLight = -1;
   GLint litShadowStrength = -1;
   GLint litShadowMap = -1;
-  GLint litShadowTexel = -1;
 
   GLuint depth = 0;
   GLint depthLightViewProjection = -1;
@@ -164,15 +166,38 @@ struct SceneRenderer::Gpu {
   GLint outlineViewport = -1;
   GLint outlineColor = -1;
 
-  GLuint shadowTexture = 0;
-  GLuint shadowFramebuffer = 0;
-  // The depth of the casters that stand still (KeptShadowCasters), copied
-  // into the shadow map at the start of each frame's shadow pass.
-  GLuint keptDepth = 0;
-  GLuint keptFramebuffer = 0;
+  // A depth map and the framebuffer that draws into it.
+  struct ShadowMap {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+  };
+  // The depth of the casters that stand still (KeptShadowCasters): the one
+  // shown, and the other one that a rebuild for a new light view draws into
+  // (KeptMapRebuild). A frame without moving casters samples the shown one
+  // as it is; otherwise the frame's map starts as a copy of it and the moving
+  // casters are drawn over that.
+  std::array<ShadowMap, 2> kept{};
+  int shownKept = 0;
+  ShadowMap frameMap;
+  // What the frame map was last drawn from: the shown kept map, its kept
+  // set and light view. With the same moving casters where they were, it
+  // holds as it is (a scene at rest draws no shadows at all).
+  struct FrameMapSource {
+    int kept = -1;
+    std::uint64_t generation = 0;
+    Mat4 lightView{0.0f};
+    bool operator==(const FrameMapSource&) const = default;
+  };
+  FrameMapSource frameMapSource;
+  // The light view the shown kept map (and so every frame's shadows) is
+  // drawn through; none before the first frame.
+  Mat4 shownLightView{1.0f};
+  bool hasShownLightView = false;
   KeptShadowCasters keptCasters;
+  KeptMapRebuild rebuild;
   LightFrame lightFrame;
   KeptShadowCasters::Split casterSplit;
+  std::vector<const DrawItem*> rebuildSlice;
   // Refilled every frame: the lit pass's and the shadow pass's instances.
   GLuint litInstanceBuffer = 0;
   GLuint shadowInstanceBuffer = 0;
@@ -194,7 +219,6 @@ struct SceneRenderer::Gpu {
     litAmbientLight = glGetUniformLocation(lit, "uAmbientLight");
     litShadowStrength = glGetUniformLocation(lit, "uShadowStrength");
     litShadowMap = glGetUniformLocation(lit, "uShadowMap");
-    litShadowTexel = glGetUniformLocation(lit, "uShadowTexel");
 
     depth = LinkGlProgram(kDepthVertexShader, kDepthFragmentShader);
     depthLightViewProjection = glGetUniformLocation(depth, "uLightViewProjection");
@@ -205,33 +229,8 @@ struct SceneRenderer::Gpu {
     outlineViewport = glGetUniformLocation(outline, "uViewportPixels");
     outlineColor = glGetUniformLocation(outline, "uColor");
 
-    glGenTextures(1, &shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);  // the type ES 3.0 takes
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glGenFramebuffers(1, &shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    const GLenum noColor = GL_NONE;
-    glDrawBuffers(1, &noColor);
-    glReadBuffer(GL_NONE);
-    glGenRenderbuffers(1, &keptDepth);
-    glBindRenderbuffer(GL_RENDERBUFFER, keptDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glGenFramebuffers(1, &keptFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, keptDepth);
-    glDrawBuffers(1, &noColor);
-    glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (ShadowMap& map : kept) map = MakeShadowMap();
+    frameMap = MakeShadowMap();
 
     glGenBuffers(1, &litInstanceBuffer);
     glGenBuffers(1, &shadowInstanceBuffer);
@@ -253,10 +252,10 @@ struct SceneRenderer::Gpu {
     }
     glDeleteBuffers(1, &shadowInstanceBuffer);
     glDeleteBuffers(1, &litInstanceBuffer);
-    glDeleteFramebuffers(1, &keptFramebuffer);
-    glDeleteRenderbuffers(1, &keptDepth);
-    glDeleteFramebuffers(1, &shadowFramebuffer);
-    glDeleteTextures(1, &shadowTexture);
+    for (ShadowMap* map : {&kept[0], &kept[1], &frameMap}) {
+      glDeleteFramebuffers(1, &map->framebuffer);
+      glDeleteTextures(1, &map->texture);
+    }
     glDeleteProgram(outline);
     glDeleteProgram(depth);
     glDeleteProgram(lit);
@@ -264,6 +263,88 @@ struct SceneRenderer::Gpu {
 
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
+
+  // A depth texture of kShadowMapSize that the lit pass samples with
+  // hardware comparison, and its framebuffer.
+  static ShadowMap MakeShadowMap() {
+    ShadowMap map;
+    glGenTextures(1, &map.texture);
+    glBindTexture(GL_TEXTURE_2D, map.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);  // the type ES 3.0 takes
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &map.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
+    const GLenum noColor = GL_NONE;
+    glDrawBuffers(1, &noColor);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return map;
+  }
+
+  // Draws `casters` through `lightView` into `map`, cleared first if told.
+  void DrawShadows(const ShadowMap& map, bool clear, const std::vector<const DrawItem*>& casters,
+                   const Mat4& lightView) {
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    glUniformMatrix4fv(depthLightViewProjection, 1, GL_FALSE, glm::value_ptr(lightView));
+    DrawCasters(casters, ViewVolume(lightView, {kShadowMapSize, kShadowMapSize}));
+  }
+
+  // The shadow pass: brings the kept maps up to date with this frame's
+  // casters and light view (`wanted`), and returns the map the lit pass
+  // samples, drawn through shownLightView.
+  GLuint DrawShadowPass(const std::vector<DrawItem>& items, const Mat4& wanted) {
+    if (!hasShownLightView) {
+      shownLightView = wanted;
+      hasShownLightView = true;
+    }
+    KeptShadowCasters::Split& split = casterSplit;
+    keptCasters.SplitFrame(items, shownLightView, split);
+    if (split.redrawKept) {
+      // All of the kept map is drawn now anyway: through the view wanted.
+      rebuild.Drop();
+      if (keptCasters.Adopt(wanted, keptCasters.generation())) shownLightView = wanted;
+      DrawShadows(kept[shownKept], true, split.kept, shownLightView);
+    } else {
+      if (rebuild.active() && rebuild.generation() != keptCasters.generation()) rebuild.Drop();
+      if (!rebuild.active() && wanted != shownLightView) {
+        rebuild.Start(wanted, keptCasters.generation());
+      }
+      if (rebuild.active()) {
+        rebuildSlice.clear();
+        for (const DrawItem* caster : split.kept) {
+          if (KeptMapRebuild::InSlice(caster->renderer, rebuild.slice()))
+            rebuildSlice.push_back(caster);
+        }
+        const ShadowMap& back = kept[1 - shownKept];
+        DrawShadows(back, rebuild.slice() == 0, rebuildSlice, rebuild.target());
+        const Mat4 target = rebuild.target();
+        if (rebuild.Advance() && keptCasters.Adopt(target, rebuild.generation())) {
+          shownKept = 1 - shownKept;
+          shownLightView = target;
+        }
+      }
+    }
+    const ShadowMap& shown = kept[shownKept];
+    if (split.moving.empty()) return shown.texture;
+    const FrameMapSource source{shownKept, keptCasters.generation(), shownLightView};
+    if (split.movingAsBefore && source == frameMapSource) return frameMap.texture;
+    frameMapSource = source;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameMap.framebuffer);
+    glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    DrawShadows(frameMap, false, split.moving, shownLightView);
+    return frameMap.texture;
+  }
 
   // The shape's vertices and indices, and its per-instance attributes (which
   // every draw points at its own part of an instance buffer; until then at
@@ -379,13 +460,10 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
 
   const SceneLight light = SceneLightOf(engine, camera);
   const Vec3 lightForward = light.forward;
-  const Mat4 lightViewProjection = gpu.lightFrame.For(items, lightForward);
+  const Mat4 wantedLightView = gpu.lightFrame.For(items, lightForward);
 
   // Shadow pass: depth as the light sees it. Both faces cast, offset by slope
-  // so that lit faces do not shadow themselves. The casters that stand still
-  // are drawn once into the kept map; each frame starts from a copy of it.
-  gpu.keptCasters.SplitFrame(items, lightViewProjection, gpu.casterSplit);
-  const ViewVolume lightVolume(lightViewProjection, {kShadowMapSize, kShadowMapSize});
+  // so that lit faces do not shadow themselves.
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -394,19 +472,8 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   glUseProgram(gpu.depth);
-  glUniformMatrix4fv(gpu.depthLightViewProjection, 1, GL_FALSE,
-                     glm::value_ptr(lightViewProjection));
-  if (gpu.casterSplit.redrawKept) {
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu.keptFramebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    gpu.DrawCasters(gpu.casterSplit.kept, lightVolume);
-  }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.keptFramebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.shadowFramebuffer);
-  glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
-                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, gpu.shadowFramebuffer);
-  gpu.DrawCasters(gpu.casterSplit.moving, lightVolume);
+  const GLuint shadowMap = gpu.DrawShadowPass(items, wantedLightView);
+  const Mat4 lightViewProjection = gpu.shownLightView;
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
@@ -434,9 +501,8 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   glUniform1f(gpu.litShadowStrength, kShadowStrength);
   glUniformMatrix4fv(gpu.litViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniformMatrix4fv(gpu.litLightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-  glUniform2f(gpu.litShadowTexel, 1.0f / kShadowMapSize, 1.0f / kShadowMapSize);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, shadowMap);
   glUniform1i(gpu.litShadowMap, 0);
 
   glBindBuffer(GL_ARRAY_BUFFER, gpu.litInstanceBuffer);

@@ -12,7 +12,8 @@
 // A level may hold well over a thousand meshes: the objects are drawn in
 // instanced groups by shape, small round shapes from coarser meshes
 // (draw_batches.h), and the shadows of what stands still are kept from one
-// frame to the next (kept_shadow_casters.h).
+// frame to the next (kept_shadow_casters.h) and drawn again over a few frames
+// when the light's view changes (kept_map_rebuild.h).
 #pragma once
 
 #include <memory>

@@ -32,9 +32,12 @@ void main() {
 )";
 
 // Kinds as in UiQuadKind: 0 flat, 1 sprite, 2 distance-field glyph, 3 sparkle.
-// Flat quads (the big panels) read no texture. The glyph edge is softened
-// over about one screen pixel: the texture's rate of change across the
-// screen, in atlas texels, times the field's change per texel.
+// The glyph edge is softened over about one screen pixel: the texture's rate
+// of change across the screen, in atlas texels, times the field's change per
+// texel. On a software rasteriser every branch of a shader runs for every
+// pixel (the branches only mask the results), so the texture is read once
+// for all kinds (flat quads and sparkles read the 1x1 white one) and each
+// kind's colour is picked from that one read.
 constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -46,14 +49,14 @@ out vec4 fragColor;
 void main() {
   vec2 dx = dFdx(vUv);
   vec2 dy = dFdy(vUv);
+  vec4 texel = textureGrad(uTexture, vUv, dx, dy);
   vec4 color = vColor;
   if (vKind == 1) {
-    color *= textureGrad(uTexture, vUv, dx, dy);
+    color *= texel;
   } else if (vKind == 2) {
-    float field = textureGrad(uTexture, vUv, dx, dy).r;
     vec2 texels = (abs(dx) + abs(dy)) * vec2(textureSize(uTexture, 0));
     float soft = max(max(texels.x, texels.y) * uFieldPerTexel * 0.6, 1.0 / 255.0);
-    color.a *= smoothstep(uEdge - soft, uEdge + soft, field);
+    color.a *= smoothstep(uEdge - soft, uEdge + soft, texel.r);
   } else if (vKind == 3) {
     vec2 p = vUv * 2.0 - 1.0;
     float r = length(p);
