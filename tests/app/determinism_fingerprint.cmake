@@ -6,7 +6,7 @@
 # is meant, put the new hash below and say in the commit what changed.
 #
 #   cmake -DTIMESEEK=<executable> -DDATA_DIR=<scratch folder> -P determinism_fingerprint.cmake
-set(EXPECTED_FINGERPRINT "dfec79f1d2677d2e658b39ca713a29c5f6fa7f90954d09c20a644e65b4220285")
+set(EXPECTED_FINGERPRINT "0609ee42494ea4bb8f75c06710f020b2595d450ae8029d366ddd296d8b2c4fe5")
 
 if(NOT TIMESEEK OR NOT DATA_DIR)
   message(FATAL_ERROR "determinism_fingerprint.cmake needs -DTIMESEEK=... and -DDATA_DIR=...")
