@@ -73,12 +73,16 @@ void AdsManager::RequestAd(std::uint8_t kind) {
   Ref<AdsManager> self(this);
   if (kind == kInterstitial) {
     if (!ads.HasInterstitial()) return;
-    AudioListener::Of(engine()).HoldSilent();
+    // The game goes silent when the advertisement covers it, not before: the
+    // last find's chime is heard through the lead.
     ads.PlayInterstitial(
         [self] {
           if (self) self->OnInterstitialClosed();
         },
-        kInterstitialLeadSeconds);
+        kInterstitialLeadSeconds,
+        [self] {
+          if (self) AudioListener::Of(self->engine()).HoldSilent();
+        });
   } else if (kind == kRewardedVideo) {
     if (!ads.HasRewardedVideo()) return;
     AudioListener::Of(engine()).HoldSilent();

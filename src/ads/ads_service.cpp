@@ -113,7 +113,8 @@ bool AdsService::HasRewardedVideo() const {
   return initialized_ && !showing_ && rewarded_.loaded;
 }
 
-void AdsService::PlayInterstitial(std::function<void()> closed, float leadSeconds) {
+void AdsService::PlayInterstitial(std::function<void()> closed, float leadSeconds,
+                                  std::function<void()> appeared) {
   if (!HasInterstitial()) {
     Emit("adClose",
          {{"kind", NameOf(AdKind::kInterstitial)}, {"completed", false}, {"shown", false}});
@@ -121,6 +122,7 @@ void AdsService::PlayInterstitial(std::function<void()> closed, float leadSecond
     return;
   }
   interstitialClosed_ = std::move(closed);
+  interstitialAppeared_ = std::move(appeared);
   Show(AdKind::kInterstitial, leadSeconds);
 }
 
@@ -150,6 +152,9 @@ void AdsService::Present() {
   presented_ = true;
   shownAt_ = Now();
   Emit("adShow", {{"kind", NameOf(kind)}});
+  if (kind == AdKind::kInterstitial) {
+    if (auto appeared = std::exchange(interstitialAppeared_, nullptr)) appeared();
+  }
   if (presenter_ == nullptr) return;  // the timed presenter: see OnFrame
   if (kind == AdKind::kInterstitial) {
     presenter_->ShowInterstitial(settings_.interstitialSeconds);
@@ -163,6 +168,7 @@ void AdsService::Closed(bool completed) {
   const AdKind kind = *showing_;
   showing_.reset();
   presented_ = false;
+  interstitialAppeared_ = nullptr;  // closed before it appeared
   Emit("adClose", {{"kind", NameOf(kind)}, {"completed", completed}, {"shown", true}});
   if (kind == AdKind::kInterstitial) {
     if (auto closed = std::exchange(interstitialClosed_, nullptr))

@@ -72,7 +72,9 @@ class AdsService {
   void InitAds();
   bool HasInterstitial() const;
   // `leadSeconds` of real time pass before the presenter puts it on the screen.
-  void PlayInterstitial(std::function<void()> closed, float leadSeconds = 0.0f);
+  // `appeared` runs when it goes on the screen (at once without a lead).
+  void PlayInterstitial(std::function<void()> closed, float leadSeconds = 0.0f,
+                        std::function<void()> appeared = {});
   bool HasRewardedVideo() const;
   void PlayRewardedVideo(std::function<void(bool completed)> closed);
   void PlaceBanner(BannerPosition position, BannerType type);
@@ -144,6 +146,7 @@ class AdsService {
   double shownAt_ = 0.0;    // real time it did
   bool closeEarly_ = false;
   std::function<void()> interstitialClosed_;
+  std::function<void()> interstitialAppeared_;
   std::function<void(bool)> rewardedClosed_;
   std::vector<std::function<void()>> pending_;  // closed callbacks for the next frame
   bool bannerShown_ = false;

@@ -64,11 +64,12 @@ TEST_P(InterstitialOffer, ShowsOnlyWhenTheClockIsLaterOrRestartsAreMany) {
   g.now = c.at;
   g.manager().InterAd();
   EXPECT_EQ(g.ads().showing() == AdKind::kInterstitial, c.shows);
-  EXPECT_EQ(g.volume(), c.shows ? 0.0f : 1.0f);
+  EXPECT_EQ(g.volume(), 1.0f) << "the game is heard until the advertisement covers it";
   EXPECT_EQ(g.ads().bannerRequests(), c.shows ? 2 : 1);
   EXPECT_EQ(g.manager().countRestart, counted);
   EXPECT_EQ(g.manager().nextAdTime.ticks, kLaunch + 3 * kMinute);
   g.game.Step(kLeadFrames);
+  EXPECT_EQ(g.volume(), c.shows ? 0.0f : 1.0f);
   EXPECT_EQ(g.overlay().interstitial->activeSelf(), c.shows);
 }
 
@@ -124,7 +125,8 @@ TEST_P(AdvertisementClose, RestoresTheVolumeAndRenewsTheCooldownAsItEnds) {
     g.manager().InterAd();
   }
   ASSERT_EQ(g.ads().showing(), c.rewarded ? AdKind::kRewardedVideo : AdKind::kInterstitial);
-  EXPECT_EQ(g.volume(), 0.0f);
+  // A rewarded video shows at once; an interstitial silences the game when it appears.
+  EXPECT_EQ(g.volume(), c.rewarded ? 0.0f : 1.0f);
   if (!c.rewarded) g.game.Step(kLeadFrames);
   g.game.Step(c.watchFrames);
   EXPECT_EQ(g.volume(), 0.0f);
@@ -199,7 +201,7 @@ TEST(AdvertisementClose, AdvertisementsRunWhileTheGameIsHalted) {
   EXPECT_EQ(g.volume(), 1.0f);
 }
 
-TEST(AdsPacing, TheCompletionSoundStartsWhileTheInterstitialSilencesTheGame) {
+TEST(AdsPacing, TheCompletionSoundIsHeardUntilTheInterstitialSilencesTheGame) {
   AdsGame g;
   g.Restarts(5);
   g.game.Tap(g.game.ScreenPointOf("Gull"));  // the only target: the level completes
@@ -207,8 +209,10 @@ TEST(AdsPacing, TheCompletionSoundStartsWhileTheInterstitialSilencesTheGame) {
   EXPECT_EQ(g.ads().showing(), AdKind::kInterstitial);
   EXPECT_EQ(g.audio().played.back(), 3);
   EXPECT_TRUE(g.audio().SE01->isPlaying());
-  EXPECT_EQ(g.volume(), 0.0f);
+  EXPECT_EQ(g.volume(), 1.0f) << "the last find is heard as well as seen";
   EXPECT_EQ(g.manager().interstitialOffers, 1);
+  g.game.Step(kLeadFrames);
+  EXPECT_EQ(g.volume(), 0.0f);
 }
 
 // The last find lands first: its burst plays and the target's outline shows
@@ -222,7 +226,7 @@ TEST(AdsPacing, ACompletionsInterstitialShowsAMomentAfterTheLastFind) {
   g.game.Tap(g.game.ScreenPointOf("Gull"));  // the only target: the level completes
   ASSERT_FALSE(game.isPlaying);
   EXPECT_EQ(g.ads().showing(), AdKind::kInterstitial);  // taken at once
-  EXPECT_EQ(g.volume(), 0.0f);
+  EXPECT_EQ(g.volume(), 1.0f);                          // and heard until it appears
   EXPECT_EQ(g.manager().interstitialOffers, 1);
   EXPECT_EQ(g.manager().countRestart, 5);
   EXPECT_EQ(g.ads().bannerRequests(), 2);
@@ -237,6 +241,7 @@ TEST(AdsPacing, ACompletionsInterstitialShowsAMomentAfterTheLastFind) {
   g.game.Step(3);
   EXPECT_EQ(g.ads().onScreen(), AdKind::kInterstitial);
   EXPECT_TRUE(g.overlay().interstitial->activeSelf());
+  EXPECT_EQ(g.volume(), 0.0f);
   EXPECT_EQ(g.Count("adShow"), 2);
   EXPECT_FALSE(game.correct->isPlaying()) << "the burst still plays under the advertisement";
 
