@@ -6,7 +6,7 @@
 //
 //   timeseek_render_kits [--assets DIR] [--out DIR]
 //
-// Writes <out>/Images/Editor/Kits/<Kit>.png, 256 x 256 RGB. --out defaults to
+// Writes <out>/Images/Editor/Kits/<Kit>.png, 128 x 128 RGB. --out defaults to
 // the assets folder. Needs a display: run it under
 // xvfb-run -a -s "-screen 0 1080x1920x24" where there is none.
 #include <cstdio>
@@ -31,6 +31,11 @@
 #include "tools/render_targets/target_photographer.h"
 
 namespace {
+
+// Half a target picture's side: the shelf shows a kit small, and the page
+// downloads every picture with the game, so forty-five of them at full size
+// would cost half a megabyte for little.
+constexpr int kKitPictureSize = ts::TargetPhotographer::kPictureSize / 2;
 
 struct Options {
   std::filesystem::path assets = TIMESEEK_DEFAULT_ASSETS;
@@ -90,7 +95,7 @@ int Run(const Options& options) {
         kit.name, {ts::TargetMoment{ts::ObjectPath("Kit"), ts::KitPicture(kit.name), 0.0}}};
     const std::filesystem::path picture = out / (ts::KitPicture(kit.name) + ".png");
     std::filesystem::create_directories(picture.parent_path());
-    photographer.Take(*made, moments, 0, picture);
+    photographer.Take(*made, moments, 0, picture, kKitPictureSize);
     std::printf("wrote %s\n", picture.string().c_str());
     ++written;
   }

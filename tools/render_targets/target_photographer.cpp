@@ -107,7 +107,7 @@ void TargetPhotographer::Ink(GameObject& target) {
 }
 
 void TargetPhotographer::Take(const Template& level, const LevelMoments& moments, std::size_t index,
-                              const std::filesystem::path& file) {
+                              const std::filesystem::path& file, int pictureSize) {
   const TargetMoment& moment = moments.targets.at(index);
   const std::string where = "level '" + moments.level + "': target " + std::to_string(index);
   const LevelCopy copy(engine_, level);
@@ -153,7 +153,7 @@ void TargetPhotographer::Take(const Template& level, const LevelMoments& moments
   if (!backend_.keptFrame()) {
     throw std::runtime_error(where + ": the rendered frame cannot be read back");
   }
-  WriteShrunkPicture(*backend_.keptFrame(), kPictureSize, file);
+  WriteShrunkPicture(*backend_.keptFrame(), pictureSize, file);
 }
 
 }  // namespace ts

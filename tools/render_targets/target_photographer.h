@@ -39,10 +39,11 @@ class TargetPhotographer {
   TargetPhotographer(DesktopBackend& backend, Engine& engine);
 
   // Writes the picture of target `index` of `level` (that level's template)
-  // at its moment in `moments` to `file`. Throws std::runtime_error naming
-  // the level and target, or the file, on failure.
+  // at its moment in `moments` to `file`, `pictureSize` pixels square (a
+  // divisor of kFrameSize). Throws std::runtime_error naming the level and
+  // target, or the file, on failure.
   void Take(const Template& level, const LevelMoments& moments, std::size_t index,
-            const std::filesystem::path& file);
+            const std::filesystem::path& file, int pictureSize = kPictureSize);
 
  private:
   void Isolate(GameObject& level, const GameObject& target) const;
