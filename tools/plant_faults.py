@@ -82,7 +82,8 @@ def build_tests(build, suites):
     targets = []
     for suite in suites:
         targets += ["--target", f"timeseek_{suite}_tests"]
-    result = subprocess.run(["cmake", "--build", str(build), "--parallel", "4", *targets],
+    result = subprocess.run(["cmake", "--build", str(build), "--parallel", str(os.cpu_count() or 4),
+                             *targets],
                             cwd=ROOT, capture_output=True, text=True)
     return result.returncode == 0, result.stdout + result.stderr
 
