@@ -29,9 +29,9 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_TABLE = ROOT / "tools" / "planted_faults.json"
-# The suites that drive the game's own subsystems on the headless backend; the
-# engine's drawing tests need a display and test no game rule.
-DEFAULT_SUITES = "level,control,timeline,app,profile,frame,ads,answers,locale,audio,pool"
+# By default every test folder of the build but the engine's own, whose drawing
+# tests need a display and test no game rule.
+ENGINE_SUITES = {"platform"}
 SUITE_TIMEOUT_SECONDS = 600
 FAILED_TEST = re.compile(r"^\[  FAILED  \] ([\w/]+\.[\w/]+)", re.MULTILINE)
 
@@ -131,8 +131,9 @@ def main():
     parser.add_argument("--table", type=Path, default=DEFAULT_TABLE)
     parser.add_argument("--build", type=Path, default=ROOT / "build" / "debug",
                         help="a configured build folder (default build/debug)")
-    parser.add_argument("--suites", default=DEFAULT_SUITES,
-                        help="comma-separated test folders to run (default: the game's own)")
+    parser.add_argument("--suites", default=None,
+                        help="comma-separated test folders to run (default: every one of the "
+                             "build's but the engine's)")
     parser.add_argument("--only", nargs="*", default=None, help="run only these row ids")
     parser.add_argument("--json", action="store_true", help="print one JSON line per row")
     args = parser.parse_args()
@@ -146,7 +147,12 @@ def main():
     build = args.build.resolve()
     if not (build / "CMakeCache.txt").exists():
         sys.exit(f"{build}: not a configured build folder (run cmake --preset debug first)")
-    suites = [suite for suite in args.suites.split(",") if suite]
+    if args.suites is None:
+        suites = sorted(folder.name for folder in (build / "tests").iterdir()
+                        if folder.is_dir() and folder.name not in ENGINE_SUITES
+                        and suite_binary(build, folder.name).exists())
+    else:
+        suites = [suite for suite in args.suites.split(",") if suite]
     problems = [problem for problem in map(check_row_applies, rows) if problem]
     if problems:
         sys.exit("the fault table does not match the code:\n  " + "\n  ".join(problems))
