@@ -22,20 +22,11 @@ namespace {
 // less its top band.
 constexpr float kCameraLowering = 4.3f;
 
-GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
-  const Transform& transform = parent.transform();
-  for (int i = 0; i < transform.childCount(); ++i) {
-    GameObject& child = transform.GetChild(i).gameObject();
-    if (child.name() == name) return &child;
-  }
-  return nullptr;
-}
-
 GameObject* AtPath(GameObject& from, std::string_view path) {
   GameObject* at = &from;
   while (at != nullptr && !path.empty()) {
     const std::size_t slash = path.find('/');
-    at = ChildNamed(*at, path.substr(0, slash));
+    at = at->transform().FindChild(path.substr(0, slash));
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }
   return at;
@@ -91,8 +82,8 @@ void EditorPreview::Show(const MadeLevel& level, Transform& parent, double time)
 GameObject* EditorPreview::ObjectNamed(const std::string& id) const {
   GameObject* shown = root_.get();
   if (shown == nullptr) return nullptr;
-  GameObject* objects = ChildNamed(*shown, "Objects");
-  return objects != nullptr ? ChildNamed(*objects, id) : nullptr;
+  GameObject* objects = shown->transform().FindChild("Objects");
+  return objects != nullptr ? objects->transform().FindChild(id) : nullptr;
 }
 
 void EditorPreview::ApplyPose(GameObject& object, const PlacedKit& placed, const KitPose& pose) {
@@ -132,7 +123,7 @@ void EditorPreview::MoveObject(const std::string& id, const KitPose& pose) {
 
 std::optional<std::string> EditorPreview::ObjectAt(Vec2 screen) const {
   const Camera* camera = Camera::main(*engine_);
-  GameObject* objects = root_ ? ChildNamed(*root_, "Objects") : nullptr;
+  GameObject* objects = root_ ? root_->transform().FindChild("Objects") : nullptr;
   if (camera == nullptr || objects == nullptr) return std::nullopt;
   RaycastHit hit;
   if (!Physics::Raycast(*engine_, camera->ScreenPointToRay(Vec3(screen, 0.0f)), hit))

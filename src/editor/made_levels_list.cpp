@@ -13,18 +13,6 @@
 #include "profile/save_service.h"
 
 namespace ts {
-namespace {
-
-GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
-  const Transform& transform = parent.transform();
-  for (int i = 0; i < transform.childCount(); ++i) {
-    GameObject& child = transform.GetChild(i).gameObject();
-    if (child.name() == name) return &child;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void MadeLevelsList::Show() {
   gameObject().SetActive(true);
@@ -48,15 +36,15 @@ void MadeLevelsList::Refresh() {
     const MadeLevelEntry* entry = EntryOf(static_cast<std::int32_t>(i));
     row->SetActive(entry != nullptr);
     if (entry == nullptr) continue;
-    if (GameObject* name = ChildNamed(*row, "Name")) {
+    if (GameObject* name = row->transform().FindChild("Name")) {
       if (auto* text = name->GetComponent<Text>())
         text->text = entry->level ? entry->level->name : entry->id;
     }
-    if (GameObject* open = ChildNamed(*row, "Open")) {
+    if (GameObject* open = row->transform().FindChild("Open")) {
       if (auto* button = open->GetComponent<Button>())
         button->interactable = entry->level.has_value();
     }
-    if (GameObject* copy = ChildNamed(*row, "Copy")) {
+    if (GameObject* copy = row->transform().FindChild("Copy")) {
       if (auto* button = copy->GetComponent<Button>())
         button->interactable = entry->level.has_value();
     }

@@ -45,19 +45,6 @@ bool Template::hasCopyInScene() const {
                      [](const Ref<GameObject>& copy) { return copy != nullptr; });
 }
 
-namespace {
-
-GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
-  const Transform& transform = parent.transform();
-  for (int i = 0; i < transform.childCount(); ++i) {
-    GameObject& child = transform.GetChild(i).gameObject();
-    if (child.name() == name) return &child;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 GameObject* Template::Find(std::string_view path) const {
   if (roots_.empty()) return nullptr;
   GameObject* current = nullptr;
@@ -79,7 +66,7 @@ GameObject* Template::Find(std::string_view path) const {
         }
       }
     } else {
-      current = ChildNamed(*current, part);
+      current = current->transform().FindChild(part);
     }
     if (current == nullptr || slash == std::string_view::npos) return current;
     start = slash + 1;

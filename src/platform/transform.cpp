@@ -61,6 +61,13 @@ Transform& Transform::GetChild(int index) const {
   return *children_[static_cast<std::size_t>(index)];
 }
 
+GameObject* Transform::FindChild(std::string_view name) const {
+  for (Transform* child : children_) {
+    if (child->gameObject().name() == name) return &child->gameObject();
+  }
+  return nullptr;
+}
+
 int Transform::GetSiblingIndex() const {
   if (parent_ == nullptr) return owner_->engine().RootIndexOf(*owner_);
   const auto& siblings = parent_->children_;

@@ -2,6 +2,7 @@
 // hierarchy of parents and children. World values are derived on demand.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -56,6 +57,8 @@ class Transform {
   int childCount() const { return static_cast<int>(children_.size()); }
   // Throws std::out_of_range naming the object for an index it does not have.
   Transform& GetChild(int index) const;
+  // The first direct child whose object is named `name`, or null.
+  GameObject* FindChild(std::string_view name) const;
   int GetSiblingIndex() const;
   bool IsChildOf(const Transform& ancestor) const;
 
