@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "editor/level_writer.h"
 #include "editor/made_level_palette.h"
@@ -21,6 +23,21 @@ namespace {
 // Metres: a third of the view's half-height, about the editor's bottom band
 // less its top band.
 constexpr float kCameraLowering = 4.3f;
+
+// Objects added by one edit that are built one by one; past this many the
+// whole level is built again (opening another level, say).
+constexpr std::size_t kMostBuiltAlone = 16;
+
+// What the preview shows of a level besides its objects: a change to any of
+// it builds the preview again.
+MadeLevel LevelFrame(const MadeLevel& level) {
+  MadeLevel frame;
+  frame.ground = level.ground;
+  frame.backdrop = level.backdrop;
+  frame.duration = level.duration;
+  frame.targets = level.targets;
+  return frame;
+}
 
 GameObject* AtPath(GameObject& from, std::string_view path) {
   GameObject* at = &from;
@@ -64,10 +81,17 @@ nlohmann::json PreviewLevel(const MadeLevel& level, KitShapeCache& shapes) {
 void EditorPreview::Clear() {
   if (GameObject* shown = root_.get()) engine_->Destroy(*shown);
   root_ = nullptr;
-  shownColor_.clear();
+  objects_ = nullptr;
+  shown_.clear();
+  indexOf_.clear();
 }
 
 void EditorPreview::Show(const MadeLevel& level, Transform& parent, double time) {
+  if (!Update(level, parent)) Build(level, parent);
+  ShowMoment(level, time);
+}
+
+void EditorPreview::Build(const MadeLevel& level, Transform& parent) {
   const std::string source = "the level being made";
   nlohmann::json file =
       WithKitsExpanded(PreviewLevel(level, *shapes_), engine_->resources(), source);
@@ -75,55 +99,173 @@ void EditorPreview::Show(const MadeLevel& level, Transform& parent, double time)
   Clear();
   GameObject& shown = engine_->Instantiate(*preview, Vec3(0.0f), kIdentityRotation, &parent);
   root_ = &shown;
-  for (const PlacedKit& object : level.objects) shownColor_[object.id] = object.PoseAt(0.0).color;
-  ShowMoment(level, time);
+  GameObject* objects = shown.transform().FindChild("Objects");
+  objects_ = objects;
+  built_ = LevelFrame(level);
+  shown_.reserve(level.objects.size());
+  for (std::size_t i = 0; i < level.objects.size(); ++i) {
+    const PlacedKit& placed = level.objects[i];
+    GameObject* object = nullptr;
+    if (objects != nullptr) {
+      // The writer keeps the level's order: the i-th child is the i-th object.
+      const Transform& holder = objects->transform();
+      const int child = static_cast<int>(i);
+      object =
+          child < holder.childCount() && holder.GetChild(child).gameObject().name() == placed.id
+              ? &holder.GetChild(child).gameObject()
+              : holder.FindChild(placed.id);
+    }
+    shown_.push_back(ShownObject{placed.id, placed.kit, Ref<GameObject>(object),
+                                 placed.PoseAt(0.0).color, std::nullopt});
+  }
+  Index();
+}
+
+bool EditorPreview::Update(const MadeLevel& level, Transform& parent) {
+  GameObject* root = root_.get();
+  GameObject* objects = objects_.get();
+  if (root == nullptr || objects == nullptr || root->transform().parent() != &parent) return false;
+  if (LevelFrame(level) != built_) return false;
+  // The objects that stay keep their order and come first in the level; what
+  // the level holds after them is added.
+  std::vector<bool> stays(shown_.size(), false);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    if (kept == level.objects.size() || level.objects[kept].id != shown_[i].id) continue;
+    if (level.objects[kept].kit != shown_[i].kit || !shown_[i].object) return false;
+    stays[i] = true;
+    ++kept;
+  }
+  std::vector<std::size_t> added;
+  for (std::size_t i = kept; i < level.objects.size(); ++i) {
+    // One that goes and comes back under its own name in one edit is built
+    // with the rest, so that no two objects of one name stand side by side.
+    if (indexOf_.contains(level.objects[i].id)) return false;
+    added.push_back(i);
+  }
+  if (added.size() > kMostBuiltAlone) return false;
+
+  // Built first: a kit that is not there throws before anything changes.
+  std::vector<ShownObject> made = Add(level, added);
+  std::vector<ShownObject> now;
+  now.reserve(level.objects.size());
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    if (stays[i]) {
+      now.push_back(std::move(shown_[i]));
+    } else if (GameObject* object = shown_[i].object.get()) {
+      object->SetActive(false);  // out of sight and reach now, gone at the frame's end
+      engine_->Destroy(*object);
+    }
+  }
+  std::move(made.begin(), made.end(), std::back_inserter(now));
+  shown_ = std::move(now);
+  Index();
+  return true;
+}
+
+std::vector<EditorPreview::ShownObject> EditorPreview::Add(const MadeLevel& level,
+                                                           const std::vector<std::size_t>& added) {
+  if (added.empty()) return {};
+  // The added objects as a level of their own, written as the whole level
+  // would write them (a target keeps its tag and outline).
+  MadeLevel part = LevelFrame(level);
+  part.objects.clear();
+  for (const std::size_t i : added) part.objects.push_back(level.objects[i]);
+  std::erase_if(part.targets,
+                [&](const MadeTarget& target) { return part.Find(target.object) == nullptr; });
+  nlohmann::json file = PreviewLevel(part, *shapes_);
+  nlohmann::json* placements = nullptr;
+  for (nlohmann::json& child : file["children"]) {
+    if (child.value("name", "") == "Objects") placements = &child["children"];
+  }
+  if (placements == nullptr || placements->size() != added.size()) {
+    throw MadeLevelError("the objects added to the level being made cannot be written");
+  }
+  std::vector<std::unique_ptr<Template>> templates;
+  for (nlohmann::json& placement : *placements) {
+    const std::string source = "the level being made, object " + placement.value("name", "?");
+    templates.push_back(ReadTemplate(
+        *engine_, WithKitsExpanded(std::move(placement), engine_->resources(), source), source));
+  }
+  std::vector<ShownObject> made;
+  Transform& holder = objects_->transform();
+  for (std::size_t k = 0; k < added.size(); ++k) {
+    const PlacedKit& placed = level.objects[added[k]];
+    GameObject& object =
+        engine_->Instantiate(*templates[k], Vec3(0.0f), kIdentityRotation, &holder);
+    made.push_back(ShownObject{placed.id, placed.kit, Ref<GameObject>(&object),
+                               placed.PoseAt(0.0).color, std::nullopt});
+  }
+  return made;
+}
+
+void EditorPreview::Index() {
+  indexOf_.clear();
+  indexOf_.reserve(shown_.size());
+  for (std::size_t i = 0; i < shown_.size(); ++i) indexOf_.emplace(shown_[i].id, i);
+}
+
+EditorPreview::ShownObject* EditorPreview::Shown(const std::string& id) {
+  const auto at = indexOf_.find(id);
+  return at != indexOf_.end() ? &shown_[at->second] : nullptr;
+}
+
+const EditorPreview::ShownObject* EditorPreview::Shown(const std::string& id) const {
+  const auto at = indexOf_.find(id);
+  return at != indexOf_.end() ? &shown_[at->second] : nullptr;
 }
 
 GameObject* EditorPreview::ObjectNamed(const std::string& id) const {
-  GameObject* shown = root_.get();
-  if (shown == nullptr) return nullptr;
-  GameObject* objects = shown->transform().FindChild("Objects");
-  return objects != nullptr ? objects->transform().FindChild(id) : nullptr;
+  const ShownObject* shown = Shown(id);
+  return shown != nullptr ? shown->object.get() : nullptr;
 }
 
-void EditorPreview::ApplyPose(GameObject& object, const PlacedKit& placed, const KitPose& pose) {
-  Transform& transform = object.transform();
+void EditorPreview::ApplyPose(ShownObject& shown, const KitPose& pose) {
+  GameObject* object = shown.object.get();
+  if (object == nullptr || shown.posed == pose) return;
+  shown.posed = pose;
+  Transform& transform = object->transform();
   transform.SetLocalPosition(pose.position);
   transform.SetLocalEulerAngles(Vec3(0.0f, pose.turn, 0.0f));
   transform.SetLocalScale(Vec3(pose.scale));
-  object.SetActive(pose.shown);
-  auto& shown = shownColor_[placed.id];
-  if (shown == pose.color) return;
-  shown = pose.color;
-  const KitShape& shape = shapes_->Of(placed.kit);
+  object->SetActive(pose.shown);
+  if (shown.color == pose.color) return;
+  shown.color = pose.color;
+  const KitShape& shape = shapes_->Of(shown.kit);
   const Vec4 rgba =
       pose.color == 0 ? shape.mainSlotColor : Palette()[static_cast<std::size_t>(pose.color)].rgba;
   for (const std::string& part : shape.mainParts) {
-    if (GameObject* piece = AtPath(object, part)) {
+    if (GameObject* piece = AtPath(*object, part)) {
       if (auto* mesh = piece->GetComponent<MeshRenderer>()) mesh->color = rgba;
     }
   }
 }
 
 void EditorPreview::ShowMoment(const MadeLevel& level, double time) {
-  for (const PlacedKit& placed : level.objects) {
-    if (GameObject* object = ObjectNamed(placed.id))
-      ApplyPose(*object, placed, placed.PoseAt(time));
+  // An object without keys stands as it did: only what moves is posed again.
+  for (std::size_t i = 0; i < level.objects.size(); ++i) {
+    const PlacedKit& placed = level.objects[i];
+    ShownObject* shown =
+        i < shown_.size() && shown_[i].id == placed.id ? &shown_[i] : Shown(placed.id);
+    if (shown != nullptr)
+      ApplyPose(*shown, placed.keys.empty() ? placed.pose : placed.PoseAt(time));
   }
 }
 
 void EditorPreview::MoveObject(const std::string& id, const KitPose& pose) {
-  GameObject* object = ObjectNamed(id);
+  ShownObject* shown = Shown(id);
+  GameObject* object = shown != nullptr ? shown->object.get() : nullptr;
   if (object == nullptr) return;
   Transform& transform = object->transform();
   transform.SetLocalPosition(pose.position);
   transform.SetLocalEulerAngles(Vec3(0.0f, pose.turn, 0.0f));
   transform.SetLocalScale(Vec3(pose.scale));
+  shown->posed.reset();  // posed again by the next moment shown
 }
 
 std::optional<std::string> EditorPreview::ObjectAt(Vec2 screen) const {
   const Camera* camera = Camera::main(*engine_);
-  GameObject* objects = root_ ? root_->transform().FindChild("Objects") : nullptr;
+  GameObject* objects = objects_.get();
   if (camera == nullptr || objects == nullptr) return std::nullopt;
   RaycastHit hit;
   if (!Physics::Raycast(*engine_, camera->ScreenPointToRay(Vec3(screen, 0.0f)), hit))
