@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <utility>
 
 #include "editor/level_writer.h"
@@ -126,38 +125,59 @@ bool EditorPreview::Update(const MadeLevel& level, Transform& parent) {
   GameObject* objects = objects_.get();
   if (root == nullptr || objects == nullptr || root->transform().parent() != &parent) return false;
   if (LevelFrame(level) != built_) return false;
-  // The objects that stay keep their order and come first in the level; what
-  // the level holds after them is added.
+  // The objects shown that the level still holds must keep their order in
+  // it; the level's others are added where it has them.
   std::vector<bool> stays(shown_.size(), false);
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < shown_.size(); ++i) {
-    if (kept == level.objects.size() || level.objects[kept].id != shown_[i].id) continue;
-    if (level.objects[kept].kit != shown_[i].kit || !shown_[i].object) return false;
-    stays[i] = true;
-    ++kept;
-  }
   std::vector<std::size_t> added;
-  for (std::size_t i = kept; i < level.objects.size(); ++i) {
-    // One that goes and comes back under its own name in one edit is built
-    // with the rest, so that no two objects of one name stand side by side.
-    if (indexOf_.contains(level.objects[i].id)) return false;
-    added.push_back(i);
+  std::optional<std::size_t> lastKept;  // of the shown objects
+  std::size_t lastKeptAt = 0;           // its index in the level
+  for (std::size_t i = 0; i < level.objects.size(); ++i) {
+    const PlacedKit& placed = level.objects[i];
+    const auto shown = indexOf_.find(placed.id);
+    if (shown == indexOf_.end()) {
+      added.push_back(i);
+      continue;
+    }
+    const std::size_t at = shown->second;
+    if ((lastKept && at <= *lastKept) || placed.kit != shown_[at].kit || !shown_[at].object)
+      return false;
+    stays[at] = true;
+    lastKept = at;
+    lastKeptAt = i;
   }
   if (added.size() > kMostBuiltAlone) return false;
 
   // Built first: a kit that is not there throws before anything changes.
   std::vector<ShownObject> made = Add(level, added);
-  std::vector<ShownObject> now;
-  now.reserve(level.objects.size());
   for (std::size_t i = 0; i < shown_.size(); ++i) {
-    if (stays[i]) {
-      now.push_back(std::move(shown_[i]));
-    } else if (GameObject* object = shown_[i].object.get()) {
+    if (stays[i]) continue;
+    if (GameObject* object = shown_[i].object.get()) {
       object->SetActive(false);  // out of sight and reach now, gone at the frame's end
       engine_->Destroy(*object);
     }
   }
-  std::move(made.begin(), made.end(), std::back_inserter(now));
+  std::vector<ShownObject> now;
+  now.reserve(level.objects.size());
+  std::size_t next = 0;  // of `made`
+  for (const PlacedKit& placed : level.objects) {
+    const auto shown = indexOf_.find(placed.id);
+    now.push_back(shown != indexOf_.end() ? std::move(shown_[shown->second])
+                                          : std::move(made[next++]));
+  }
+  // The added objects stand after the kept ones under Objects; from the
+  // first one the level has before a kept one (an undone removal), each goes
+  // to the end in the level's order, so that the hierarchy keeps the level's
+  // order as a build would (translucent parts are drawn in it).
+  Transform& holder = objects->transform();
+  const bool inOrder = !lastKept || added.empty() || added.front() > lastKeptAt;
+  const std::size_t first = inOrder ? now.size() : added.front();
+  for (std::size_t i = first; i < now.size(); ++i) {
+    if (GameObject* object = now[i].object.get()) {
+      // A parent's own child does not move by SetParent: off and back on.
+      object->transform().SetParent(nullptr, false);
+      object->transform().SetParent(&holder, false);
+    }
+  }
   shown_ = std::move(now);
   Index();
   return true;

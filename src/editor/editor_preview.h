@@ -4,11 +4,11 @@
 // (PoseAt), and reads taps on the scene through the objects' colliders.
 //
 // After an edit the preview changes only what the edit changed: an object
-// removed goes, one added (at the end of the list, as a placed kit or a redo
-// is) is built alone, and each object is posed again only when its pose at
-// the moment differs from the one it shows; anything else (the ground, the
-// backdrop, the timeline's length, the targets, objects in another order)
-// builds it all again. Scrubbing poses only what moves. While a finger drags
+// removed goes, one added (a kit put down, a removal undone) is built alone,
+// and each object is posed again only when its pose at the moment differs
+// from the one it shows; anything else (the ground, the backdrop, the
+// timeline's length, the targets, objects in another order) builds it all
+// again. Scrubbing poses only what moves. While a finger drags
 // an object the editor moves that object alone (MoveObject) and records one
 // edit on release.
 #pragma once

@@ -196,6 +196,7 @@ TEST_F(PreviewAfterEdits, AnEditOfOneObjectLeavesTheOthersWhereTheyAre) {
          e.Place("Cow", KitPose{{1, 0, 2}, 90, 2, 0, true});
        }},
       {"the cat removed", [&](LevelEdits& e) { e.Remove(cat); }},
+      {"the removal undone", [](LevelEdits& e) { e.Undo(); }},
   };
   for (const Step& step : steps) {
     step.edit(edits);
