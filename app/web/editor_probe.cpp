@@ -26,7 +26,7 @@ GameObject* ChildAtPath(GameObject* from, std::string_view path) {
 }  // namespace
 
 nlohmann::json ProbeEditor(Engine& engine, double pixelRatio) {
-  const LevelEditor* editor = engine.FindObjectOfType<LevelEditor>();
+  LevelEditor* editor = engine.FindObjectOfType<LevelEditor>();
   if (editor == nullptr) return nullptr;
   const float height = static_cast<float>(engine.backend().screenSize().height);
   const auto point = [&](Vec2 screen) {

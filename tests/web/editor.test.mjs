@@ -8,15 +8,18 @@
 //   node --test tests/web/editor.test.mjs
 
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { defaultWebDir, startServer } from '../../tools/serve_web.mjs';
+import { defaultWebDir, repoRoot, startServer } from '../../tools/serve_web.mjs';
 import { launchChromium, PHONE_CONTEXT } from '../../tools/web_chromium.mjs';
 import { touchDrag, touchGesture } from './touch.mjs';
 
 const webDir = path.resolve(process.env.TIMESEEK_WEB_DIR ?? defaultWebDir);
+const shotsDir = path.resolve(
+  process.env.TIMESEEK_E2E_SHOTS ?? path.join(repoRoot, 'build', 'web', 'e2e-screenshots'),
+);
 
 const READY_TIMEOUT_MS = 60_000;
 const STATE_TIMEOUT_MS = 10_000;
@@ -219,6 +222,12 @@ test('a level made on a phone is shared and its link plays it in another browser
     assert.equal(pasted, link, 'the clipboard holds the link');
     const { editor } = await maker.state();
     assert.match(editor.status, /Link copied|链接已复制/);
+    mkdirSync(shotsDir, { recursive: true });
+    await maker.page.screenshot({ path: path.join(shotsDir, 'editor-shared.png') });
+    await maker.tapButton('Canvas/Editor/MyLevels');
+    await maker.waitFor((s) => s.buttons.some((b) => b.path === 'Canvas/Editor/Levels/Paste'));
+    await maker.page.screenshot({ path: path.join(shotsDir, 'editor-my-levels.png') });
+    await maker.tapButton('Canvas/Editor/Levels/Close');
     assert.deepEqual(maker.errors, []);
   });
 
