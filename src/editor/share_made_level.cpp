@@ -1,5 +1,6 @@
 #include "editor/share_made_level.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "editor/made_level_faults.h"
@@ -87,6 +88,13 @@ void ShareMadeLevel::Copy(const MadeLevel& level) {
   try {
     code = MadeLevelShareCode(
         level, [this](std::string_view kit) -> const KitShape& { return ShapeOf(kit); });
+  } catch (const std::length_error& error) {
+    engine().log().Error(std::string("the made level cannot be shared: ") + error.what());
+    if (status != nullptr) {
+      ShowText(*status, "editor.shareTooLarge", {},
+               "This level is too big to share: take out some objects or keys.");
+    }
+    return;
   } catch (const std::exception& error) {
     engine().log().Error(std::string("the made level cannot be shared: ") + error.what());
     return;
