@@ -10,8 +10,8 @@
 // step of their own. The editor's document rides on the file's root
 // (MadeLevelSource), so that PASTE opens the level as its maker left it
 // (keys, target order, clues), which the level file alone no longer says.
-// The code is longer by the document, about a third, and still short: a
-// level of a hundred objects codes in a few thousand characters.
+// The code is longer by the document, about two fifths, and still short: a
+// level of a hundred kits codes in about 4,600 characters (bench/README.md).
 #pragma once
 
 #include <optional>
