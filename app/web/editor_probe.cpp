@@ -26,7 +26,13 @@ GameObject* ChildAtPath(GameObject* from, std::string_view path) {
 }  // namespace
 
 nlohmann::json ProbeEditor(Engine& engine, double pixelRatio) {
-  LevelEditor* editor = engine.FindObjectOfType<LevelEditor>();
+  // Looked up by its place, not by a walk of the scene: the page asks every
+  // few frames.
+  GameObject* canvas = engine.Find("Canvas");
+  GameObject* screen = canvas != nullptr ? canvas->transform().FindChild("Editor") : nullptr;
+  LevelEditor* editor = screen != nullptr && screen->activeInHierarchy()
+                            ? screen->GetComponent<LevelEditor>()
+                            : nullptr;
   if (editor == nullptr) return nullptr;
   const float height = static_cast<float>(engine.backend().screenSize().height);
   const auto point = [&](Vec2 screen) {
@@ -35,6 +41,7 @@ nlohmann::json ProbeEditor(Engine& engine, double pixelRatio) {
   nlohmann::json state = {{"levelId", editor->levelId()},
                           {"status", editor->status ? editor->status->text : std::string()},
                           {"chosen", editor->chosen()},
+                          {"kitInHand", editor->chosenKit()},
                           {"time", editor->time()}};
   if (const Slider* slider = editor->timeSlider.get()) {
     const Rect box = slider->gameObject().GetComponent<RectTransform>()->screenRect();

@@ -60,6 +60,8 @@ async function openPhone(browser, url) {
     return { x: point.x + canvas.left, y: point.y + canvas.top };
   };
   phone.tapButton = async (pathName) => {
+    // A screen that just opened takes presses once it has shown.
+    await phone.waitFor((s, wanted) => s.buttons.some((b) => b.path === wanted), pathName).catch(() => {});
     const { buttons } = await phone.state();
     const button = buttons.find((b) => b.path === pathName);
     assert.ok(button, `${pathName} can be pressed; shown: ${buttons.map((b) => b.path).join(', ')}`);
@@ -124,14 +126,16 @@ async function playToTheEnd(phone) {
   assert.equal(state.level.complete, true);
 }
 
-// Pages through the shelf to the kit and takes it (or puts it back).
+// Pages through the shelf to the kit and takes it (or puts it back), and
+// waits for the hand to change.
 async function takeKit(phone, kit) {
   for (let page = 0; page < 12; page += 1) {
     const { buttons } = await phone.state();
     const tile = buttons.find((b) => /^Canvas\/Editor\/Kit\d$/.test(b.path) && b.label === kit);
     if (tile) {
+      const inHand = (await phone.state()).editor.kitInHand;
       await phone.page.touchscreen.tap(tile.x + tile.width / 2, tile.y + tile.height / 2);
-      await sleep(150);
+      await phone.waitFor((s, before) => s.editor.kitInHand !== before, inHand);
       return;
     }
     await phone.tapButton('Canvas/Editor/ShelfOn');
