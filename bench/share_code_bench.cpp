@@ -13,6 +13,12 @@
 //
 // BM_DecodeShareCode: that sketched level's code read back with every check.
 //
+// BM_MadeLevelCodeLength/<n>: the code SHARE copies for a level made in the
+// editor of n kits on a 5 cm grid, a third of them keyed twice, four
+// targets (made_level_sharing.h): `chars` the code's length, `file_chars`
+// the length the level file alone would code in, without the editor's
+// document it carries.
+//
 // BM_OpenShareCode: a code opened into play in a headless game: decoded,
 // checked against the assets' kits, expanded and made into a template,
 // handed to the loader as a restart, the frames until the level is handed
@@ -35,6 +41,9 @@
 
 #include "app/game_session.h"
 #include "app/scratch_folder.h"
+#include "editor/kit_shape.h"
+#include "editor/level_writer.h"
+#include "editor/made_level_sharing.h"
 #include "level/game_manager.h"
 #include "level/level_data.h"
 #include "level/level_manager.h"
@@ -176,6 +185,53 @@ void BM_ShippedCodeLength(benchmark::State& state) {
 }
 BENCHMARK(BM_ShippedCodeLength)->DenseRange(0, 29)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+ts::SessionOptions BenchSession(const std::filesystem::path& data);
+
+ts::MadeLevel MadeLevelOf(int kits) {
+  static const char* const kKits[] = {"Cow",  "Horse", "Pig",   "Sheep", "Duck",   "House",
+                                      "Bush", "Rock",  "Bench", "Crate", "Barrel", "Person"};
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> place(-10.0, 10.0);
+  std::uniform_int_distribution<int> turn(0, 23);
+  ts::MadeLevel level;
+  level.name = "A made level";
+  for (int i = 0; i < kits; ++i) {
+    ts::PlacedKit object;
+    object.kit = kKits[i % std::size(kKits)];
+    object.id = level.FreshId(object.kit);
+    object.pose.position = ts::Vec3(OnGrid(place(random), 20.0), 0.0, OnGrid(place(random), 20.0));
+    object.pose.turn = static_cast<float>(turn(random) * 15);
+    object.pose.scale = 2.0f;
+    if (i % 3 == 0) {
+      ts::KitPose later = object.pose;
+      later.position.x = static_cast<float>(OnGrid(later.position.x + 2.0, 20.0));
+      object.keys = {ts::TimelineMark{0.0, object.pose}, ts::TimelineMark{12.0, later}};
+    }
+    level.objects.push_back(std::move(object));
+  }
+  for (int i = 0; i < 4 && i < kits; ++i)
+    level.targets.push_back({level.objects[i].id, std::nullopt});
+  return level;
+}
+
+void BM_MadeLevelCodeLength(benchmark::State& state) {
+  const ts::ScratchFolder data("timeseek-share-bench");
+  ts::GameSession session(BenchSession(data.path()));
+  ts::KitShapeCache cache(session.engine().resources());
+  const ts::KitShapes shapes = [&](std::string_view kit) -> const ts::KitShape& {
+    return cache.Of(kit);
+  };
+  const ts::MadeLevel level = MadeLevelOf(static_cast<int>(state.range(0)));
+  std::string code;
+  for (auto _ : state) {
+    code = ts::MadeLevelShareCode(level, shapes);
+    benchmark::DoNotOptimize(code.data());
+  }
+  state.counters["chars"] = static_cast<double>(code.size());
+  state.counters["file_chars"] =
+      static_cast<double>(ts::EncodeShareCode(ts::WriteGameLevel(level, shapes).dump()).size());
+}
+
 void BM_DecodeShareCode(benchmark::State& state) {
   const std::string code = ts::EncodeShareCode(SketchedLevel().dump());
   for (auto _ : state) {
@@ -233,6 +289,7 @@ void BM_OpenShareCode(benchmark::State& state) {
   OpenShareCodeIn(session, state);
 }
 BENCHMARK(BM_OpenShareCode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MadeLevelCodeLength)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 #ifdef TIMESEEK_BENCH_DESKTOP
 // The same in the game's window (hidden, vsync off; run under xvfb-run

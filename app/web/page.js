@@ -69,6 +69,46 @@
     return args;
   }
 
+  // The clipboard of the game's SHARE and PASTE (src/platform/web/page_clipboard.cpp).
+  // Writing goes through navigator.clipboard, or, where the browser has it
+  // not or refuses, through a selected text the document copies. A read's
+  // answer waits here as UTF-8 bytes (or null) until the game's next frame
+  // takes it.
+  let lastCopied = null;
+  function copyBySelection(text) {
+    const area = document.createElement("textarea");
+    area.value = text;
+    area.setAttribute("readonly", "");
+    area.style.position = "fixed";
+    area.style.opacity = "0";
+    document.body.appendChild(area);
+    area.select();
+    try { document.execCommand("copy"); } catch (error) { /* nothing more to try */ }
+    area.remove();
+  }
+  const clipboard = {
+    answer: null,
+    write: function (text) {
+      lastCopied = text;
+      if (navigator.clipboard && typeof navigator.clipboard.writeText === "function") {
+        navigator.clipboard.writeText(text).catch(function () { copyBySelection(text); });
+      } else {
+        copyBySelection(text);
+      }
+    },
+    ask: function () {
+      clipboard.answer = null;
+      const answer = function (text) {
+        clipboard.answer = { bytes: typeof text === "string" ? new TextEncoder().encode(text) : null };
+      };
+      if (navigator.clipboard && typeof navigator.clipboard.readText === "function") {
+        navigator.clipboard.readText().then(answer, function () { answer(null); });
+      } else {
+        answer(null);
+      }
+    },
+  };
+
   let game = 0;
   let firstFrameMs = null;
   let markReady;
@@ -109,6 +149,8 @@
     state: state,
     sweepSlider: function (seconds) { if (game) Module._timeseek_sweep_slider(game, seconds); },
     frameTimes: function () { return game ? JSON.parse(readText(Module._timeseek_frame_times(game))) : []; },
+    // The last text the game put on the clipboard (a level's link), or null.
+    copied: function () { return lastCopied; },
   };
 
   window.Module = {
@@ -126,6 +168,7 @@
       showFailure("Timeseek stopped: " + what);
     },
     timeseekFailed: showFailure,
+    timeseekClipboard: clipboard,
     // A ?play= code that did not open: the game plays on, the line says why.
     timeseekNotice: function (message) {
       failure.style.display = "block";

@@ -6,6 +6,7 @@
 #include "app/game_session.h"
 #include "app/keyboard_shortcuts.h"
 #include "app/target_probe.h"
+#include "app/web/editor_probe.h"
 #include "level/clue_display.h"
 #include "level/game_manager.h"
 #include "level/hint_ladder.h"
@@ -157,6 +158,7 @@ nlohmann::json ProbePage(GameSession& session, double pixelRatio) {
     }
   }
   state["nextTarget"] = NextTarget(engine, game, css);
+  state["editor"] = ProbeEditor(engine, pixelRatio);
 
   if (const auto* hint = engine.FindObjectOfType<HintLadder>()) {
     state["hint"] = {{"taken", hint->hintsTaken()},

@@ -7,8 +7,11 @@
 #include "editor/kit_picture.h"
 #include "editor/level_writer.h"
 #include "editor/made_level_palette.h"
+#include "editor/made_level_source.h"
 #include "editor/made_levels_folder.h"
 #include "editor/made_levels_list.h"
+#include "editor/paste_made_level.h"
+#include "editor/share_made_level.h"
 #include "editor/try_check.h"
 #include "editor/try_made_level.h"
 #include "level/build_level.h"
@@ -52,6 +55,9 @@ Text* TextIn(GameObject& entry, std::string_view name) {
 void RegisterEditorComponents(ComponentRegistry& registry) {
   registry.Register<LevelEditor>();
   registry.Register<MadeLevelsList>();
+  registry.Register<MadeLevelSource>();
+  registry.Register<ShareMadeLevel>();
+  registry.Register<PasteMadeLevel>();
 }
 
 void LevelEditor::Start() {

@@ -29,7 +29,8 @@ void Note(std::string& kept, const std::string& why) {
 }  // namespace
 
 Routine CheckTriedLevel(Ref<GameManager> game, MadeLevel level,
-                        std::function<void(std::vector<FaultNotice>)> onFaults) {
+                        std::function<void(std::vector<FaultNotice>)> onFaults,
+                        std::function<void()> onPassed) {
   for (int frame = 0; frame < kLongestBuild; ++frame) {
     co_await WaitForNextFrame{};
     if (!game) co_return;
@@ -75,7 +76,11 @@ Routine CheckTriedLevel(Ref<GameManager> game, MadeLevel level,
     if (std::optional<FaultNotice> fault = FaultOfTarget(level, k, reach[k]))
       faults.push_back(*fault);
   }
-  if (!faults.empty() && onFaults) onFaults(std::move(faults));
+  if (!faults.empty()) {
+    if (onFaults) onFaults(std::move(faults));
+  } else if (onPassed) {
+    onPassed();
+  }
 }
 
 }  // namespace ts

@@ -21,8 +21,11 @@ class GameManager;
 
 inline constexpr int kCheckSweepSteps = 40;
 
-// `onFaults` is called with what failed (never with nothing).
+// `onFaults` is called with what failed (never with nothing); `onPassed`,
+// when given, once the sweep found every target (SHARE's check comes back
+// to the editor then, where a try stays to be played).
 Routine CheckTriedLevel(Ref<GameManager> game, MadeLevel level,
-                        std::function<void(std::vector<FaultNotice>)> onFaults);
+                        std::function<void(std::vector<FaultNotice>)> onFaults,
+                        std::function<void()> onPassed = {});
 
 }  // namespace ts

@@ -18,6 +18,10 @@ class Application {
   NetworkReachability internetReachability() const { return backend_.internetReachability(); }
   // The language the system's user reads, as the system names it (Backend).
   std::string systemLanguage() const { return backend_.systemLanguage(); }
+  // The system's clipboard, or null where there is none (Backend).
+  Clipboard* clipboard() { return backend_.clipboard(); }
+  // The page's address in a browser, empty elsewhere (Backend).
+  std::string pageAddress() const { return backend_.pageAddress(); }
 
   // Opens an http or https address with the system's browser. Anything else
   // (other schemes, control characters, spaces) is refused and returns false.

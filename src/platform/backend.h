@@ -8,8 +8,9 @@
 
 namespace ts {
 
-class Engine;
 class Camera;
+class Clipboard;
+class Engine;
 
 struct ScreenSize {
   int width = 0;
@@ -39,6 +40,11 @@ class Backend {
   // ("zh_CN.UTF-8") or a browser's language tag ("en-GB"); empty when it
   // does not say.
   virtual std::string systemLanguage() const { return {}; }
+  // The system's clipboard (clipboard.h); null where there is none.
+  virtual Clipboard* clipboard() { return nullptr; }
+  // The address of the page the game runs in, without its query
+  // ("https://example.org/timeseek/"); empty outside a browser.
+  virtual std::string pageAddress() const { return {}; }
 };
 
 }  // namespace ts

@@ -355,11 +355,11 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   Press("Canvas/Comfort/Close");
   Press("Canvas/Settings/MakeLevel");
   ASSERT_TRUE(ObjectAt(engine, "Canvas/Editor").activeInHierarchy());
-  ExpectNoOverlaps("editor", 30);  // its buttons, the palette and a page of the shelf
+  ExpectNoOverlaps("editor", 31);  // its buttons, SHARE, the palette and a page of the shelf
   Press("Canvas/Editor/Try");      // not tried without a target, but kept
   Press("Canvas/Editor/MyLevels");
   ASSERT_TRUE(ObjectAt(engine, "Canvas/Editor/Levels/Row0").activeInHierarchy());
-  ExpectNoOverlaps("my levels", 7);  // a row of the kept level, new, pages and close
+  ExpectNoOverlaps("my levels", 8);  // a row of the kept level, new, pages, paste and close
   Press("Canvas/Editor/Levels/Close");
   Press("Canvas/Editor/Close");
   Press("Canvas/Console/Menu");

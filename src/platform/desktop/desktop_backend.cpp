@@ -42,6 +42,7 @@ DesktopBackend::DesktopBackend(const DesktopWindowOptions& options) {
     throw std::runtime_error("cannot open a window with OpenGL 3.3 core");
   }
   glfwSetWindowUserPointer(window_, this);
+  clipboard_ = std::make_unique<GlfwClipboard>(window_);
   glfwSetMouseButtonCallback(window_, &DesktopBackend::OnMouseButton);
   glfwSetScrollCallback(window_, &DesktopBackend::OnScroll);
   glfwSetKeyCallback(window_, &DesktopBackend::OnKey);

@@ -31,6 +31,7 @@
 
 #include "platform/application_notices.h"
 #include "platform/backend.h"
+#include "platform/desktop/glfw_clipboard.h"
 #include "platform/desktop/screenshot.h"
 #include "platform/gl/gl_frame.h"
 #include "platform/input.h"
@@ -70,6 +71,7 @@ class DesktopBackend final : public Backend {
   }
   // From the environment, as the C library's locale takes it (LocaleLanguage).
   std::string systemLanguage() const override;
+  Clipboard* clipboard() override { return clipboard_.get(); }
 
   void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
   void SetReachabilitySource(std::function<NetworkReachability()> source) {
@@ -110,6 +112,7 @@ class DesktopBackend final : public Backend {
   ScreenSize framebuffer_;
   std::array<int, 2> windowSize_{0, 0};
   std::unique_ptr<GlFrame> frame_;
+  std::unique_ptr<GlfwClipboard> clipboard_;
   WheelPinch wheelPinch_;
   std::vector<Key> keysPressed_;
   std::array<int, 4> windowedPlacement_{0, 0, 540, 960};  // x, y, width, height before fullscreen

@@ -6,6 +6,7 @@ namespace ts {
 
 void HeadlessBackend::PollEvents(Engine& engine) {
   notices_.DeliverTo(engine);
+  clipboard_.AnswerReads();
 
   InputFrame frame;
   if (!input_.empty()) {

@@ -5,7 +5,8 @@
 // queue empty the pointer stays where it was (a held button stays held) and
 // lifted touches disappear while held ones become stationary. Pause and focus
 // notifications, network reachability and the screen size are set by the test
-// or the command line; opened web addresses are recorded, not opened.
+// or the command line; opened web addresses are recorded, not opened, and the
+// clipboard is a recording one (recording_clipboard.h).
 //
 // Reachability is a fixed value (SetInternetReachability, kViaLocalArea until
 // set) or, once SetReachabilitySource is given a function, that function's
@@ -19,6 +20,7 @@
 
 #include "platform/application_notices.h"
 #include "platform/backend.h"
+#include "platform/headless/recording_clipboard.h"
 #include "platform/input.h"
 
 namespace ts {
@@ -38,6 +40,11 @@ class HeadlessBackend final : public Backend {
   void OpenURL(const std::string& url) override { openedUrls_.push_back(url); }
   std::string systemLanguage() const override { return systemLanguage_; }
   void SetSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
+  Clipboard* clipboard() override { return &clipboard_; }
+  RecordingClipboard& recordingClipboard() { return clipboard_; }
+  // As a page's (Backend::pageAddress); empty until set, as on the desktop.
+  std::string pageAddress() const override { return pageAddress_; }
+  void SetPageAddress(std::string address) { pageAddress_ = std::move(address); }
 
   void SetScreenSize(ScreenSize screen) { screen_ = screen; }
   // A fixed answer; drops any source.
@@ -69,6 +76,8 @@ class HeadlessBackend final : public Backend {
   ApplicationNotices notices_;
   std::vector<std::string> openedUrls_;
   std::string systemLanguage_;  // none: the game reads English
+  RecordingClipboard clipboard_;
+  std::string pageAddress_;
   int camerasRendered_ = 0;
   int framesPresented_ = 0;
 };

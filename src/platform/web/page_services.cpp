@@ -26,6 +26,12 @@ EM_JS(void, ReadNavigatorLanguage, (char* out, int size), {
                   ? navigator.language : "";
   stringToUTF8(tag, out, size);
 });
+EM_JS(int, ReadPageAddressLength, (), {
+  return lengthBytesUTF8(window.location.origin + window.location.pathname);
+});
+EM_JS(void, ReadPageAddress, (char* out, int size), {
+  stringToUTF8(window.location.origin + window.location.pathname, out, size);
+});
 // clang-format on
 
 }  // namespace
@@ -43,6 +49,18 @@ std::string PageLanguage() {
   std::array<char, 36> tag{};
   ReadNavigatorLanguage(tag.data(), static_cast<int>(tag.size()));
   return std::string(tag.data());
+}
+
+}  // namespace ts
+
+namespace ts {
+
+std::string PageAddress() {
+  const int length = ReadPageAddressLength();
+  std::string address(static_cast<std::size_t>(length) + 1, '\0');
+  ReadPageAddress(address.data(), length + 1);
+  address.resize(static_cast<std::size_t>(length));
+  return address;
 }
 
 }  // namespace ts

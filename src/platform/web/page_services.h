@@ -1,5 +1,5 @@
-// What the page itself knows: whether the browser is online, and opening an
-// address in a new tab. Only the web backend includes this.
+// What the page itself knows: whether the browser is online, its own address,
+// and opening an address in a new tab. Only the web backend includes this.
 #pragma once
 
 #include <string>
@@ -13,5 +13,7 @@ bool PageIsOnline();
 void OpenInNewTab(const std::string& url);
 // navigator.language ("zh-CN"); empty when the browser does not say.
 std::string PageLanguage();
+// The page's address without its query or fragment: location's origin and path.
+std::string PageAddress();
 
 }  // namespace ts

@@ -179,6 +179,10 @@ std::string WebBackend::systemLanguage() const {
   return PageLanguage();
 }
 
+std::string WebBackend::pageAddress() const {
+  return PageAddress();
+}
+
 void WebBackend::OpenURL(const std::string& url) {
   OpenInNewTab(url);
 }
@@ -192,6 +196,7 @@ void WebBackend::PollEvents(Engine& engine) {
     ++contextRestores_;
   }
   notices_.DeliverTo(engine);
+  clipboard_.AnswerReads();
 
   InputFrame frame;
   touches_.WriteFrame(frame);

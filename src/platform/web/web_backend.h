@@ -32,6 +32,7 @@
 #include "platform/gl/gl_frame.h"
 #include "platform/input.h"
 #include "platform/touch_tracker.h"
+#include "platform/web/page_clipboard.h"
 #include "platform/wheel_pinch.h"
 
 namespace ts {
@@ -55,6 +56,8 @@ class WebBackend final : public Backend {
   NetworkReachability internetReachability() const override;
   void OpenURL(const std::string& url) override;
   std::string systemLanguage() const override;  // navigator.language
+  Clipboard* clipboard() override { return &clipboard_; }
+  std::string pageAddress() const override;  // location, without its query
 
   // Drawing-buffer pixels per CSS pixel, as of this frame.
   double pixelRatio() const { return pixelRatio_; }
@@ -82,6 +85,7 @@ class WebBackend final : public Backend {
   float scroll_ = 0.0f;
   std::vector<Key> keysPressed_;
   ApplicationNotices notices_;
+  PageClipboard clipboard_;
   bool contextLost_ = false;
   bool remakeRenderers_ = false;
   int contextRestores_ = 0;
