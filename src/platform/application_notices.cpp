@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 
 namespace ts {
 
@@ -10,9 +11,9 @@ void ApplicationNotices::DeliverTo(Engine& engine) {
   const std::vector<Notice> notices = std::exchange(pending_, {});
   for (const Notice& notice : notices) {
     if (notice.kind == Kind::kPause) {
-      engine.NotifyApplicationPause(notice.value);
+      EngineAccess::NotifyApplicationPause(engine, notice.value);
     } else {
-      engine.NotifyApplicationFocus(notice.value);
+      EngineAccess::NotifyApplicationFocus(engine, notice.value);
     }
   }
 }

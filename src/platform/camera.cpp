@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 
 namespace ts {
 namespace {
@@ -18,11 +19,11 @@ glm::dvec2 ScreenPixels(const Engine& engine) {
 }  // namespace
 
 void Camera::OnEnable() {
-  engine().AddCamera(*this);
+  EngineAccess::AddCamera(*this);
 }
 
 void Camera::OnDisable() {
-  engine().RemoveCamera(*this);
+  EngineAccess::RemoveCamera(*this);
 }
 
 float Camera::aspect() const {

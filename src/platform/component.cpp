@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 
 namespace ts {
 
@@ -15,7 +16,7 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     return;
   }
-  engine().SetComponentEnabled(*this, enabled);
+  EngineAccess::SetComponentEnabled(*this, enabled);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

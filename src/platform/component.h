@@ -73,8 +73,7 @@ class Component : public Object {
 
  private:
   friend class Engine;
-  friend class GameObject;
-  friend class HookList;
+  friend class EngineAccess;
 
   GameObject* owner_ = nullptr;
   const ComponentType* type_ = nullptr;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/engine_internal.h"
+
 namespace ts {
 namespace {
 
@@ -124,14 +126,14 @@ void Engine::Frame(float deltaSeconds) {
   updates_.Run([this](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
   RunHandlers(afterUpdate_, "update");  // tweens, timelines
   // 5. Routines that wait for the next frame or for seconds, then delayed calls.
-  scheduler_.ResumeFrameRoutines();
-  scheduler_.RunDelayedCalls();
+  EngineAccess::ResumeFrameRoutines(scheduler_);
+  EngineAccess::RunDelayedCalls(scheduler_);
   // 6. Late updates.
   lateUpdates_.Run([this](Component& c) { Guarded(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
   // 7. Render: each camera with its hooks, then the frame is shown.
   Render();
   // 8. Routines that wait for the end of the frame.
-  scheduler_.ResumeEndOfFrameRoutines();
+  EngineAccess::ResumeEndOfFrameRoutines(scheduler_);
   // 9. Objects and components destroyed during the frame go.
   SweepDestroyed();
 }
@@ -227,7 +229,9 @@ void Engine::Render() {
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::NewObject(std::string name, bool inScene) {
-  auto object = std::make_unique<GameObject>(std::move(name), inScene);
+  // The constructor is the engine's alone (an object made elsewhere would
+  // belong to no engine), so make_unique cannot reach it.
+  std::unique_ptr<GameObject> object(new GameObject(std::move(name), inScene));
   GameObject& made = *object;
   made.engine_ = this;
   made.id_ = objects_.Add(&made);
@@ -461,7 +465,7 @@ GameObject& Engine::Instantiate(const GameObject& original, Transform* parent) {
 GameObject& Engine::Instantiate(const Template& original, Vec3 position, Quat rotation,
                                 Transform* parent) {
   GameObject& copy = Instantiate(original.root(), position, rotation, parent);
-  original.NoteCopy(copy);
+  EngineAccess::NoteCopy(original, copy);
   return copy;
 }
 

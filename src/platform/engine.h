@@ -5,8 +5,10 @@
 // input and drawing. Frame() runs one frame; the order of its phases is
 // written down there, in one place.
 //
-// Sections: services | frame | objects | application notifications |
-// contexts (per-engine state of static game classes) | error reporting.
+// Sections: services | frame | objects | contexts (per-engine state of static
+// game classes) | error reporting. What only the engine's own classes call is
+// private here and reached through EngineAccess (engine_internal.h), which
+// game code never includes.
 #pragma once
 
 #include <filesystem>
@@ -69,7 +71,6 @@ class Engine {
   ComponentRegistry& registry() { return registry_; }
   Scheduler& scheduler() { return scheduler_; }
   Log& log() { return log_; }
-  const ObjectTable& objects() const { return objects_; }
   ScreenSize screenSize() const { return backend_.screenSize(); }
 
   // --- frame
@@ -139,10 +140,6 @@ class Engine {
   int RootIndexOf(const GameObject& object) const;
   std::size_t objectCount() const { return storage_.size(); }
 
-  // --- application notifications, from the backend's PollEvents
-  void NotifyApplicationPause(bool paused);
-  void NotifyApplicationFocus(bool hasFocus);
-
   // --- contexts: one instance of T per engine, made on first use
   template <class T>
   T& Context() {
@@ -176,7 +173,11 @@ class Engine {
     }
   }
 
-  // Internal to the engine's own classes.
+ private:
+  friend class EngineAccess;
+
+  // For the engine's own classes, through EngineAccess.
+  const ObjectTable& objects() const { return objects_; }
   void Reparent(GameObject& object, Transform* parent, bool worldPositionStays);
   void Attach(GameObject& object, std::unique_ptr<Component> component, const ComponentType& type);
   void RefreshActive(GameObject& object);
@@ -189,8 +190,10 @@ class Engine {
   // pose to keep), so that reading a file costs the same at any depth.
   GameObject& NewTemplateChild(std::string name, GameObject& parent);
   void DeleteTemplateObject(GameObject& object);
+  // From the backend's PollEvents (application_notices.cpp).
+  void NotifyApplicationPause(bool paused);
+  void NotifyApplicationFocus(bool hasFocus);
 
- private:
   struct ContextSlot {
     virtual ~ContextSlot() = default;
   };

@@ -1,6 +1,7 @@
 #include "platform/game_object.h"
 
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 
 namespace ts {
 
@@ -13,12 +14,12 @@ std::string GameObject::path() const {
   // Filled from the end, so that a deep object's path costs its length and
   // not its length times its depth.
   std::size_t length = name_.size();
-  for (const Transform* p = transform_.parent_; p != nullptr; p = p->parent_) {
+  for (const Transform* p = transform_.parent(); p != nullptr; p = p->parent()) {
     length += p->gameObject().name_.size() + 1;
   }
   std::string result(length, '/');
   std::size_t end = length;
-  for (const Transform* t = &transform_; t != nullptr; t = t->parent_) {
+  for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
     const std::string& name = t->gameObject().name_;
     end -= name.size();
     result.replace(end, name.size(), name);
@@ -30,7 +31,7 @@ std::string GameObject::path() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  if (inScene_ && registered()) engine().RefreshActive(*this);
+  if (inScene_ && registered()) EngineAccess::RefreshActive(*this);
 }
 
 Component* GameObject::GetComponent(std::string_view typeName) const {
@@ -41,7 +42,7 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, const ComponentType& type) {
-  engine().Attach(*this, std::move(component), type);
+  EngineAccess::Attach(*this, std::move(component), type);
 }
 
 }  // namespace ts

@@ -22,7 +22,6 @@ const ComponentType& TypeOf();
 
 class GameObject final : public Object {
  public:
-  GameObject(std::string name, bool inScene);
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
@@ -58,7 +57,9 @@ class GameObject final : public Object {
       // Nothing derives from T: comparing type descriptions is enough.
       const ComponentType* type = &TypeOf<T>();
       for (const auto& component : components_) {
-        if (component->type_ == type && component->alive()) return static_cast<T*>(component.get());
+        if (&component->type() == type && component->alive()) {
+          return static_cast<T*>(component.get());
+        }
       }
     } else {
       for (const auto& component : components_) {
@@ -75,10 +76,9 @@ class GameObject final : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_ && inScene_) return nullptr;
     if (T* found = GetComponent<T>()) return found;
-    for (const Transform* child : transform_.children_) {
-      if (T* found = child->gameObject().template GetComponentInChildren<T>(includeInactive)) {
-        return found;
-      }
+    for (int i = 0; i < transform_.childCount(); ++i) {
+      const GameObject& child = transform_.GetChild(i).gameObject();
+      if (T* found = child.template GetComponentInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
   }
@@ -98,9 +98,8 @@ class GameObject final : public Object {
 
  private:
   friend class Engine;
-  friend class Transform;
-  friend class Template;
 
+  GameObject(std::string name, bool inScene);
   void Attach(std::unique_ptr<Component> component, const ComponentType& type);
 
   std::string name_;

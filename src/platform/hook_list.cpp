@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/engine_internal.h"
+
 namespace ts {
+
+bool HookList::IsRunnable(const Component& component) {
+  return EngineAccess::HasStarted(component) && component.isActiveAndEnabled() && component.alive();
+}
 
 void HookList::Add(Component& component, int order) {
   if (running_) {

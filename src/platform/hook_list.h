@@ -43,9 +43,7 @@ class HookList {
     Component* component;
     int order;
   };
-  static bool IsRunnable(const Component& component) {
-    return component.started_ && component.activeAndEnabled_ && component.alive();
-  }
+  static bool IsRunnable(const Component& component);
   void Insert(Component& component, int order);
   void AddPending();
 

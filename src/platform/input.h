@@ -52,10 +52,12 @@ class Input {
   // "Mouse X", "Mouse Y"; any other name reads 0.
   float GetAxis(std::string_view name) const;
 
+ private:
+  friend class EngineAccess;
+
   // Called by the backend once per frame, in the input phase.
   void BeginFrame(InputFrame frame);
 
- private:
   InputFrame frame_;
   Vec2 pointerDelta_{0.0f};
   bool pressedThisFrame_ = false;

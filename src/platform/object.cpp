@@ -1,10 +1,12 @@
 #include "platform/object.h"
 
 #include "platform/engine.h"
-#include "platform/ref.h"
+#include "platform/engine_internal.h"
 
 namespace ts {
 
-const ObjectTable* TableOf(const Object& object) { return &object.engine().objects(); }
+const ObjectTable* Object::table() const {
+  return &EngineAccess::Objects(engine());
+}
 
 }  // namespace ts

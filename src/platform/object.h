@@ -7,6 +7,8 @@
 namespace ts {
 
 class Engine;
+template <class T>
+class Ref;
 
 class Object {
  public:
@@ -27,6 +29,12 @@ class Object {
 
  private:
   friend class Engine;
+  template <class T>
+  friend class Ref;
+
+  // The table this object's id is kept in, for the references made to it.
+  const ObjectTable* table() const;
+
   ObjectId id_{};
   Engine* engine_ = nullptr;
   bool destroyRequested_ = false;

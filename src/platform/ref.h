@@ -21,8 +21,6 @@ class MissingObjectError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-const ObjectTable* TableOf(const Object& object);
-
 template <class T>
 class Ref {
  public:
@@ -32,14 +30,14 @@ class Ref {
     // An object being destroyed still has its id: a reference made in its
     // OnDestroy names it (and equals references made earlier), but reads as gone.
     if (object != nullptr && object->registered()) {
-      table_ = TableOf(*object);
+      table_ = object->Object::table();
       id_ = object->id();
     }
   }
   Ref(T& object) : Ref(&object) {}  // NOLINT(google-explicit-constructor)
   template <class U>
     requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : table_(other.table()), id_(other.id()) {}  // NOLINT
+  Ref(const Ref<U>& other) : table_(other.table_), id_(other.id_) {}  // NOLINT
 
   T* get() const {
     if (table_ == nullptr) return nullptr;
@@ -50,16 +48,18 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
 
   ObjectId id() const { return id_; }
-  const ObjectTable* table() const { return table_; }
 
   friend bool operator==(const Ref& ref, std::nullptr_t) { return ref.get() == nullptr; }
   template <class U>
   bool operator==(const Ref<U>& other) const {
-    return table_ == other.table() && id_ == other.id();
+    return table_ == other.table_ && id_ == other.id_;
   }
   bool operator==(const T* object) const { return get() == object; }
 
  private:
+  template <class U>
+  friend class Ref;
+
   T& Deref() const {
     T* object = get();
     if (object == nullptr) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 
 namespace ts {
 namespace {
@@ -20,19 +21,21 @@ float NonNegative(float seconds) { return seconds > 0.0f ? seconds : 0.0f; }
 }  // namespace
 
 void WaitForNextFrame::await_suspend(Routine::Handle handle) const {
-  SchedulerOf(handle).WaitNextFrame(handle.promise().id);
+  EngineAccess::WaitNextFrame(SchedulerOf(handle), handle.promise().id);
 }
 
 void WaitForEndOfFrame::await_suspend(Routine::Handle handle) const {
-  SchedulerOf(handle).WaitEndOfFrame(handle.promise().id);
+  EngineAccess::WaitEndOfFrame(SchedulerOf(handle), handle.promise().id);
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle handle) const {
-  SchedulerOf(handle).WaitSeconds(handle.promise().id, Clock::kGame, NonNegative(seconds));
+  EngineAccess::WaitSeconds(SchedulerOf(handle), handle.promise().id, Clock::kGame,
+                            NonNegative(seconds));
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle handle) const {
-  SchedulerOf(handle).WaitSeconds(handle.promise().id, Clock::kReal, NonNegative(seconds));
+  EngineAccess::WaitSeconds(SchedulerOf(handle), handle.promise().id, Clock::kReal,
+                            NonNegative(seconds));
 }
 
 }  // namespace ts

@@ -6,6 +6,7 @@
 
 #include "platform/data_json.h"
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 
 namespace ts {
 
@@ -17,17 +18,17 @@ static_assert(kDeepestDataJson >= 2 * kDeepestChildren + 8);
 Template::Template(Engine& engine, std::string source) : engine_(engine), source_(std::move(source)) {}
 
 Template::~Template() {
-  for (GameObject* root : roots_) engine_.DeleteTemplateObject(*root);
+  for (GameObject* root : roots_) EngineAccess::DeleteTemplateObject(engine_, *root);
 }
 
 GameObject& Template::CreateRoot(std::string name) {
-  GameObject& root = engine_.NewObject(std::move(name), false);
+  GameObject& root = EngineAccess::NewObject(engine_, std::move(name), false);
   roots_.push_back(&root);
   return root;
 }
 
 GameObject& Template::CreateChild(GameObject& parent, std::string name) {
-  return engine_.NewTemplateChild(std::move(name), parent);
+  return EngineAccess::NewTemplateChild(engine_, std::move(name), parent);
 }
 
 GameObject& Template::root() const {
@@ -209,7 +210,7 @@ class TemplateReader {
       }
       made.SetEnabled(enabled->get<bool>());
     }
-    engine_.Attach(object, std::move(component), *type);
+    EngineAccess::Attach(object, std::move(component), *type);
     pending_.push_back({&made, &entry});
   }
 
@@ -229,7 +230,7 @@ std::unique_ptr<Template> ReadTemplate(Engine& engine, const nlohmann::json& doc
   auto file = std::make_unique<Template>(engine, std::move(source));
   TemplateReader reader(engine, *file);
   if (document.is_object() && document.contains("roots")) {
-    file->rootsByName_ = true;
+    EngineAccess::FindRootsByName(*file);
     const auto& roots = document["roots"];
     if (!roots.is_array() || document.size() != 1) {
       throw AssetError(file->source() + ": a scene file is {\"roots\": [object, ...]}");

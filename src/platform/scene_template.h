@@ -50,13 +50,16 @@ class Template {
   // An object by its path in the file (see above), or null.
   GameObject* Find(std::string_view path) const;
 
-  // Engine::Instantiate notes each copy it makes of the template, so that
-  // Resources keeps a template in memory while a copy of it is in play.
-  void NoteCopy(GameObject& copy) const;
+  // Whether a copy of the template is in play; Resources keeps the template
+  // in memory while one is.
   bool hasCopyInScene() const;
 
  private:
-  friend std::unique_ptr<Template> ReadTemplate(Engine&, const nlohmann::json&, std::string);
+  friend class EngineAccess;
+
+  // Engine::Instantiate notes each copy it makes of the template.
+  void NoteCopy(GameObject& copy) const;
+
   Engine& engine_;
   std::string source_;
   std::vector<GameObject*> roots_;

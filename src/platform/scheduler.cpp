@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 
 namespace ts {
 
@@ -31,7 +32,7 @@ void Scheduler::Resume(RoutineId routine) {
   if (it == routines_.end()) return;  // stopped or finished since it began to wait
   RoutineState& state = it->second;  // element references survive rehashing
   if (state.running) return;
-  if (engine_.objects().Get(state.owner) == nullptr) {
+  if (EngineAccess::Objects(engine_).Get(state.owner) == nullptr) {
     Finish(routine);
     return;
   }
@@ -39,7 +40,7 @@ void Scheduler::Resume(RoutineId routine) {
   state.handle.resume();
   state.running = false;
   if (auto error = state.handle.promise().error) {
-    auto* owner = static_cast<Component*>(engine_.objects().Get(state.owner));
+    auto* owner = static_cast<Component*>(EngineAccess::Objects(engine_).Get(state.owner));
     try {
       std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -134,7 +135,7 @@ void Scheduler::RunDelayedCalls() {
   calls_.clear();
   const std::uint64_t frame = engine_.time().frameCount();
   for (DelayedCall& call : batch) {
-    auto* owner = static_cast<Component*>(engine_.objects().Get(call.owner));
+    auto* owner = static_cast<Component*>(EngineAccess::Objects(engine_).Get(call.owner));
     if (owner == nullptr) continue;  // its component is gone
     if (frame >= call.notBeforeFrame && Now(call.clock) >= call.due) {
       engine_.Guarded(*owner, call.label, call.call);

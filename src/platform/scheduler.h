@@ -38,6 +38,9 @@ class Scheduler {
             std::string label);
   void CancelCalls(const Component& owner);
 
+ private:
+  friend class EngineAccess;
+
   // Called by the awaitables of routine.h.
   void WaitNextFrame(RoutineId routine);
   void WaitEndOfFrame(RoutineId routine);
@@ -48,7 +51,6 @@ class Scheduler {
   void RunDelayedCalls();
   void ResumeEndOfFrameRoutines();
 
- private:
   struct RoutineState {
     Routine::Handle handle;
     ObjectId owner;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 
 namespace ts {
 
@@ -50,7 +51,7 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-  owner_->engine().Reparent(*owner_, parent, worldPositionStays);
+  EngineAccess::Reparent(*owner_, parent, worldPositionStays);
 }
 
 Transform& Transform::GetChild(int index) const {

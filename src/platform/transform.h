@@ -63,7 +63,6 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
 
  private:
-  friend class GameObject;
   friend class Engine;
 
   GameObject* owner_;

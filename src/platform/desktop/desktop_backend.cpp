@@ -10,6 +10,7 @@
 
 #include "platform/desktop/screenshot.h"
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 #include "platform/linux/locale_language.h"
 
 namespace ts {
@@ -180,7 +181,7 @@ void DesktopBackend::PollEvents(Engine& engine) {
   scroll_ = 0.0f;
   frame.keysPressed = std::move(keysPressed_);
   keysPressed_.clear();
-  engine.input().BeginFrame(std::move(frame));
+  EngineAccess::BeginInputFrame(engine.input(), std::move(frame));
 }
 
 void DesktopBackend::RenderCamera(Engine& engine, Camera& camera) {

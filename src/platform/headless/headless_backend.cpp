@@ -1,6 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 
 namespace ts {
 
@@ -22,7 +23,7 @@ void HeadlessBackend::PollEvents(Engine& engine) {
     }
   }
   last_ = frame;
-  engine.input().BeginFrame(std::move(frame));
+  EngineAccess::BeginInputFrame(engine.input(), std::move(frame));
 }
 
 void HeadlessBackend::RenderCamera(Engine&, Camera&) {

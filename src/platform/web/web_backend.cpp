@@ -7,6 +7,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/engine.h"
+#include "platform/engine_internal.h"
 #include "platform/web/page_services.h"
 
 namespace ts {
@@ -206,7 +207,7 @@ void WebBackend::PollEvents(Engine& engine) {
   scroll_ = 0.0f;
   frame.keysPressed = std::move(keysPressed_);
   keysPressed_.clear();
-  engine.input().BeginFrame(std::move(frame));
+  EngineAccess::BeginInputFrame(engine.input(), std::move(frame));
 }
 
 void WebBackend::RenderCamera(Engine& engine, Camera& camera) {
