@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "control/player_controller.h"
+#include "editor/clue_editing.h"
+#include "editor/editor_view.h"
 #include "editor/kit_picture.h"
 #include "editor/level_writer.h"
 #include "editor/made_level_palette.h"
@@ -52,6 +54,8 @@ Text* TextIn(GameObject& entry, std::string_view name) {
 void RegisterEditorComponents(ComponentRegistry& registry) {
   registry.Register<LevelEditor>();
   registry.Register<MadeLevelsList>();
+  registry.Register<ClueEditing>();
+  registry.Register<EditorView>();
 }
 
 void LevelEditor::Start() {

@@ -39,6 +39,10 @@ class Backend {
   // ("zh_CN.UTF-8") or a browser's language tag ("en-GB"); empty when it
   // does not say.
   virtual std::string systemLanguage() const { return {}; }
+  // A text field has the keyboard (true) or gave it up: a phone's page shows
+  // its on-screen keyboard meanwhile. Typed text reaches the game through
+  // InputFrame::typedText whichever it is.
+  virtual void SetTextInputActive(bool /*active*/) {}
 };
 
 }  // namespace ts

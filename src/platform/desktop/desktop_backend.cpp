@@ -11,6 +11,7 @@
 #include "platform/desktop/screenshot.h"
 #include "platform/engine.h"
 #include "platform/linux/locale_language.h"
+#include "platform/ui/utf8.h"
 
 namespace ts {
 namespace {
@@ -45,6 +46,7 @@ DesktopBackend::DesktopBackend(const DesktopWindowOptions& options) {
   glfwSetMouseButtonCallback(window_, &DesktopBackend::OnMouseButton);
   glfwSetScrollCallback(window_, &DesktopBackend::OnScroll);
   glfwSetKeyCallback(window_, &DesktopBackend::OnKey);
+  glfwSetCharCallback(window_, &DesktopBackend::OnChar);
   glfwSetWindowIconifyCallback(window_, &DesktopBackend::OnIconify);
   glfwSetWindowFocusCallback(window_, &DesktopBackend::OnFocus);
   glfwMakeContextCurrent(window_);
@@ -111,8 +113,28 @@ void DesktopBackend::OnScroll(GLFWwindow* window, double, double y) {
 }
 
 void DesktopBackend::OnKey(GLFWwindow* window, int key, int, int action, int) {
-  if (action != GLFW_PRESS) return;
   DesktopBackend& self = *BackendOf(window);
+  // Editing keys repeat while held, as in any text box.
+  if (action == GLFW_PRESS || action == GLFW_REPEAT) {
+    switch (key) {
+      case GLFW_KEY_BACKSPACE:
+        self.keysPressed_.push_back(Key::kBackspace);
+        return;
+      case GLFW_KEY_ENTER:
+      case GLFW_KEY_KP_ENTER:
+        self.keysPressed_.push_back(Key::kEnter);
+        return;
+      case GLFW_KEY_LEFT:
+        self.keysPressed_.push_back(Key::kLeft);
+        return;
+      case GLFW_KEY_RIGHT:
+        self.keysPressed_.push_back(Key::kRight);
+        return;
+      default:
+        break;
+    }
+  }
+  if (action != GLFW_PRESS) return;
   switch (key) {
     case GLFW_KEY_F11:
       self.ToggleFullscreen();
@@ -129,6 +151,10 @@ void DesktopBackend::OnKey(GLFWwindow* window, int key, int, int action, int) {
     default:
       break;
   }
+}
+
+void DesktopBackend::OnChar(GLFWwindow* window, unsigned int codePoint) {
+  AppendUtf8(static_cast<char32_t>(codePoint), BackendOf(window)->typed_);
 }
 
 void DesktopBackend::ToggleFullscreen() {
@@ -179,6 +205,8 @@ void DesktopBackend::PollEvents(Engine& engine) {
   scroll_ = 0.0f;
   frame.keysPressed = std::move(keysPressed_);
   keysPressed_.clear();
+  frame.typedText = std::move(typed_);
+  typed_.clear();
   engine.input().BeginFrame(std::move(frame));
 }
 
