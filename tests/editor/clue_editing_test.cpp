@@ -118,6 +118,18 @@ TEST_F(ClueEditor, AClueTypedIsOneEditUndoneRedoneAndKeptInTheFile) {
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 
+TEST_F(ClueEditor, EscapeEndsTheEditAndThenCancelsTheSheet) {
+  OneTarget();
+  Press("Canvas/Editor/Clue");
+  TypeInto(kEnglish, "the cow");
+  PressKey(Key::kEscape);
+  EXPECT_FALSE(FieldAt(kEnglish).isFocused());
+  EXPECT_TRUE(Shown(kSheet));
+  PressKey(Key::kEscape);
+  EXPECT_FALSE(Shown(kSheet));
+  EXPECT_FALSE(Clue().has_value());
+}
+
 TEST_F(ClueEditor, TheSheetKeepsTapsOffTheSceneBehindIt) {
   OneTarget();
   Press("Canvas/Editor/Clue");
