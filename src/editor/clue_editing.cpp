@@ -80,6 +80,10 @@ void ClueEditing::Cancel() {
   Close();
 }
 
+void ClueEditing::OnDisable() {
+  Close();
+}
+
 void ClueEditing::Close() {
   target_.reset();
   if (sheet) sheet->SetActive(false);  // a field with the keyboard gives it up

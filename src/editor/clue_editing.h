@@ -43,6 +43,8 @@ class ClueEditing final : public Component {
 
   void Start() override;
   void LateUpdate() override;
+  // Leaving the editor leaves the sheet as CANCEL would.
+  void OnDisable() override;
 
   static void Reflect(TypeBuilder<ClueEditing>& type) {
     type.Field("editor", &ClueEditing::editor)

@@ -21,7 +21,10 @@ constexpr float kPerspectivePanPerPixel = 0.01f;
 
 void EditorView::Update() {
   LevelEditor* maker = editor.get();
-  auto* controller = engine().FindObjectOfType<PlayerController>();
+  // Looked for once: the scene has one player's camera, and the search walks
+  // every object of a made level each frame otherwise.
+  if (!controller_) controller_ = engine().FindObjectOfType<PlayerController>();
+  PlayerController* controller = controller_.get();
   if (maker == nullptr || maker->preview() == nullptr || controller == nullptr ||
       !controller->mainCam || !controller->cam || controller->viewMax <= 0.0f) {
     gesture_ = Gesture::kNone;

@@ -34,6 +34,7 @@ class EditorView final : public Component {
 
   void Pan(PlayerController& controller, Vec2 pointer);
 
+  Ref<PlayerController> controller_;
   Gesture gesture_ = Gesture::kNone;
   Vec2 last_{0.0f};        // the pointer at the last frame of a pan
   float pinchSpread_ = 0;  // the fingers' distance when the pinch began

@@ -130,6 +130,19 @@ TEST_F(ClueEditor, EscapeEndsTheEditAndThenCancelsTheSheet) {
   EXPECT_FALSE(Clue().has_value());
 }
 
+TEST_F(ClueEditor, LeavingTheEditorCancelsTheSheet) {
+  OneTarget();
+  Press("Canvas/Editor/Clue");
+  TypeInto(kEnglish, "the cow");
+  editor().Hide();
+  game.Step();
+  EXPECT_FALSE(game.session().headless().textInputActive());
+  editor().Show();
+  game.Step();
+  EXPECT_FALSE(Shown(kSheet));
+  EXPECT_FALSE(Clue().has_value());
+}
+
 TEST_F(ClueEditor, TheSheetKeepsTapsOffTheSceneBehindIt) {
   OneTarget();
   Press("Canvas/Editor/Clue");

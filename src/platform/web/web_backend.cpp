@@ -83,6 +83,8 @@ struct PageEvents {
         self.PressKey(Key::kRight);
       } else if (key == "Escape" && !event->repeat) {
         self.PressKey(Key::kEscape);
+      } else if (key == "Tab") {
+        // Kept in the box: the browser would take the focus, and the typing, away.
       } else {
         return EM_FALSE;
       }

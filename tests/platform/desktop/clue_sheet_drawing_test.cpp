@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,12 @@ class ClueSheetWindow : public ::testing::Test {
     game->Step(2);
   }
 
+  // The X server hands events on in its own time: frames until `done`, a
+  // second's worth at most.
+  void StepUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 60 && !done(); ++frame) game->Step();
+  }
+
   FramePixels Frame() {
     desktop->KeepNextFrame();
     game->Step();
@@ -96,6 +103,7 @@ TEST_F(ClueSheetWindow, TypedKeysReachTheFieldAndBothLanguagesDraw) {
   editor.ChooseKit(0);
   const ScreenSize screen = desktop->screenSize();
   ClickThroughTheWindow(Vec2(screen.width * 0.5f, screen.height * 0.62f));
+  StepUntil([&] { return !editor.chosen().empty(); });
   ASSERT_FALSE(editor.chosen().empty());
   editor.ChooseKit(0);  // the hand empty again
   editor.MarkTarget();
@@ -106,19 +114,21 @@ TEST_F(ClueSheetWindow, TypedKeysReachTheFieldAndBothLanguagesDraw) {
 
   const FramePixels empty = Frame();
   ClickThroughTheWindow(ScreenRectOf(english).center());
+  StepUntil([&] { return Field(english).isFocused(); });
   ASSERT_TRUE(Field(english).isFocused());
   testing::XKeyboard keyboard;
   keyboard.Type("the hen that lays at dawnn");
-  game->Step(2);
+  StepUntil([&] { return Field(english).text() == "the hen that lays at dawnn"; });
   keyboard.PressBackspace();
-  game->Step(2);
+  StepUntil([&] { return Field(english).text() == "the hen that lays at dawn"; });
   EXPECT_EQ(Field(english).text(), "the hen that lays at dawn");
   // Chinese comes from an input method, which the test display has not.
   ClickThroughTheWindow(ScreenRectOf(chinese).center());
+  StepUntil([&] { return Field(chinese).isFocused(); });
   EXPECT_FALSE(Field(english).isFocused());
   Field(chinese).SetText("清晨下蛋的母鸡");
   keyboard.PressEnter();
-  game->Step(2);
+  StepUntil([&] { return !Field(chinese).isFocused(); });
   EXPECT_FALSE(Field(chinese).isFocused());
 
   const FramePixels written = Frame();
