@@ -1,8 +1,8 @@
 // The editor's clue sheet in a real window: a tap on a field and keys typed
 // on the X keyboard reach it through the window's own events (characters and
 // Backspace), and both fields draw their text, the Chinese one included.
-// With TIMESEEK_SHOTS set to a folder the frame is kept there as
-// clue_sheet.png, to be looked at.
+// With TIMESEEK_SHOTS set to a folder the frames are kept there
+// (editor_target_chosen.png, clue_sheet.png), to be looked at.
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +67,13 @@ class ClueSheetWindow : public ::testing::Test {
     game->Step(2);
   }
 
+  static void Keep(const FramePixels& frame, const char* name) {
+    if (const char* shots = std::getenv("TIMESEEK_SHOTS")) {
+      std::filesystem::create_directories(shots);
+      WritePng(std::filesystem::path(shots) / name, frame);
+    }
+  }
+
   // The X server hands events on in its own time: frames until `done`, a
   // second's worth at most.
   void StepUntil(const std::function<bool()>& done) {
@@ -107,6 +114,8 @@ TEST_F(ClueSheetWindow, TypedKeysReachTheFieldAndBothLanguagesDraw) {
   ASSERT_FALSE(editor.chosen().empty());
   editor.ChooseKit(0);  // the hand empty again
   editor.MarkTarget();
+  game->Step(2);
+  Keep(Frame(), "editor_target_chosen.png");
   At("Canvas/Editor").GetComponent<ClueEditing>()->Open();
   game->Step(2);
   const char* english = "Canvas/Editor/ClueSheet/English";
@@ -132,10 +141,7 @@ TEST_F(ClueSheetWindow, TypedKeysReachTheFieldAndBothLanguagesDraw) {
   EXPECT_FALSE(Field(chinese).isFocused());
 
   const FramePixels written = Frame();
-  if (const char* shots = std::getenv("TIMESEEK_SHOTS")) {
-    std::filesystem::create_directories(shots);
-    WritePng(std::filesystem::path(shots) / "clue_sheet.png", written);
-  }
+  Keep(written, "clue_sheet.png");
   // Empty, each field shows its grey hint; written, the dark ink of the text.
   EXPECT_EQ(InkIn(empty, ScreenRectOf(chinese)), 0);
   EXPECT_GT(InkIn(written, ScreenRectOf(english)), 200);
