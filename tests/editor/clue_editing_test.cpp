@@ -84,6 +84,8 @@ TEST_F(ClueEditor, AClueTypedIsOneEditUndoneRedoneAndKeptInTheFile) {
   EXPECT_TRUE(game.session().headless().textInputActive());
   TypeInto(kChinese, "中午叫的牛牛");  // the tap ends the English edit
   EXPECT_FALSE(FieldAt(kEnglish).isFocused());
+  // From one field to the next the keyboard stays up.
+  EXPECT_EQ(game.session().headless().keyboardDrops(), 0);
   PressKey(Key::kBackspace);
   EXPECT_EQ(FieldAt(kChinese).text(), "中午叫的牛");
   Press("Canvas/Editor/ClueSheet/Done");

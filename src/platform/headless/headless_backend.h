@@ -57,8 +57,13 @@ class HeadlessBackend final : public Backend {
   // UTF-8 as a keyboard would give it, and keys, delivered with the next frame.
   void QueueText(std::string utf8) { typed_ += utf8; }
   void QueueKey(Key key) { keys_.push_back(key); }
-  void SetTextInputActive(bool active) override { textInputActive_ = active; }
+  void SetTextInputActive(bool active) override {
+    if (textInputActive_ && !active) ++keyboardDrops_;
+    textInputActive_ = active;
+  }
   bool textInputActive() const { return textInputActive_; }
+  // Times a text field gave the keyboard up (a phone would have hidden it).
+  int keyboardDrops() const { return keyboardDrops_; }
   std::size_t queuedInputCount() const { return input_.size(); }
   // Delivered in the input phase of the next frame, in the order queued.
   void QueuePause(bool paused) { notices_.Pause(paused); }
@@ -77,6 +82,7 @@ class HeadlessBackend final : public Backend {
   std::string typed_;
   std::vector<Key> keys_;
   bool textInputActive_ = false;
+  int keyboardDrops_ = 0;
   ApplicationNotices notices_;
   std::vector<std::string> openedUrls_;
   std::string systemLanguage_;  // none: the game reads English

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 
 namespace ts {
@@ -23,9 +25,11 @@ TextFocus& TextFocus::Of(Engine& engine) {
 }
 
 void TextFocus::Give(InputField& field) {
+  // The keyboard passes straight on: the field that had it ends its edit
+  // without giving it up, so a phone's keyboard stays up between the two.
   InputField* before = focused_.get();
-  if (before != nullptr && before != &field) before->EndEdit();
   focused_ = &field;
+  if (before != nullptr && before != &field) before->EndEdit();
   engine_->backend().SetTextInputActive(true);
 }
 
@@ -37,6 +41,16 @@ void TextFocus::Release(const InputField& field) {
   engine_->backend().SetTextInputActive(false);
 }
 
+bool TextFocus::PressedOnAnotherField(Vec2 pointer) const {
+  // That field takes the keyboard when the tap ends; till then this one keeps it.
+  for (const GameObject* hit = EventSystem::Of(*engine_).HitTest(pointer); hit != nullptr;
+       hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr) {
+    if (const auto* other = hit->GetComponent<InputField>()) return other->IsInteractable();
+    if (hit->GetComponent<Selectable>() != nullptr) return false;
+  }
+  return false;
+}
+
 void TextFocus::Process() {
   InputField* field = focused_.get();
   if (field == nullptr) return;  // a field gives the keyboard up as it goes
@@ -45,7 +59,8 @@ void TextFocus::Process() {
     return;
   }
   Input& input = engine_->input();
-  if (input.GetMouseButtonDown(0) && !field->HitsAt(input.mousePosition())) {
+  if (input.GetMouseButtonDown(0) && !field->HitsAt(input.mousePosition()) &&
+      !PressedOnAnotherField(input.mousePosition())) {
     field->EndEdit();
     return;
   }

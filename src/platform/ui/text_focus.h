@@ -1,13 +1,15 @@
 // TextFocus: which text field has the keyboard, one at most in an engine.
 //
-// In the input phase of every frame, after the event system, the field that
-// has it takes that frame's typing, and no key of that frame reaches the
-// game's shortcuts (an R typed into a clue restarts nothing). A press that
-// lands off the field ends its edit; so does the field going inactive. The
+// In the input phase of every frame the field that has it takes that frame's
+// typing, and no key of that frame reaches the game's shortcuts (an R typed
+// into a clue restarts nothing). A press that lands off the field ends its
+// edit, unless it lands on another field, which takes the keyboard over when
+// the tap ends; the field going inactive ends it too. The
 // backend is told when the keyboard is taken and given up, so that a phone's
 // page shows its keyboard meanwhile.
 #pragma once
 
+#include "platform/math.h"
 #include "platform/ref.h"
 
 namespace ts {
@@ -30,6 +32,7 @@ class TextFocus {
 
  private:
   explicit TextFocus(Engine& engine) : engine_(&engine) {}
+  bool PressedOnAnotherField(Vec2 pointer) const;
   friend struct TextFocusSlot;
 
   Engine* engine_;
