@@ -50,6 +50,57 @@
     window.addEventListener(type, resumeSound, { capture: true, passive: true });
   }
 
+  // Typing: while a text field of the game has the keyboard this hidden box
+  // has the focus, so that a phone shows its keyboard. What it receives goes
+  // to the game once committed (an input method's text when its composition
+  // ends) and the box is emptied again; the game cleans and caps it.
+  const typing = document.createElement("input");
+  typing.id = "typing";
+  typing.type = "text";
+  typing.autocomplete = "off";
+  typing.spellcheck = false;
+  typing.setAttribute("autocapitalize", "off");
+  typing.setAttribute("aria-label", "Text");
+  // On the page but not seen; 16px keeps a phone from zooming in on focus.
+  typing.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;" +
+    "border:0;padding:0;font-size:16px;pointer-events:none;";
+  document.body.appendChild(typing);
+  let typed = "";
+  let composing = false;
+  let keyboardWanted = false;
+  function takeTyped() {
+    typed += typing.value;
+    typing.value = "";
+  }
+  typing.addEventListener("compositionstart", function () { composing = true; });
+  typing.addEventListener("compositionend", function () { composing = false; takeTyped(); });
+  typing.addEventListener("input", function (event) {
+    if (!composing && !event.isComposing) takeTyped();
+  });
+  // A phone shows its keyboard only for a focus given while a touch is being
+  // handled: a field tapped again gets it then.
+  window.addEventListener("touchend", function () {
+    if (keyboardWanted && document.activeElement !== typing) typing.focus({ preventScroll: true });
+  }, { capture: true, passive: true });
+  const typingBridge = {
+    show: function (shown) {
+      keyboardWanted = shown;
+      if (shown) {
+        typing.focus({ preventScroll: true });
+      } else {
+        if (composing) takeTyped();
+        composing = false;
+        typing.blur();
+      }
+    },
+    take: function () {
+      const text = typed;
+      typed = "";
+      return text;
+    },
+    composing: function () { return composing; },
+  };
+
   // Only the arguments the game knows, with plain values.
   function pageArguments() {
     const query = new URLSearchParams(window.location.search);
@@ -131,6 +182,7 @@
     };
     for (const button of result.buttons || []) shift(button);
     for (const button of result.covers || []) shift(button);
+    for (const field of result.fields || []) shift(field);
     shift(result.slider);
     if (result.nextTarget) shift(result.nextTarget.tap);
     result.canvas = Object.assign(result.canvas || {}, {
@@ -151,6 +203,7 @@
     frameTimes: function () { return game ? JSON.parse(readText(Module._timeseek_frame_times(game))) : []; },
     // The last text the game put on the clipboard (a level's link), or null.
     copied: function () { return lastCopied; },
+    typingFocused: function () { return document.activeElement === typing; },
   };
 
   window.Module = {
@@ -169,6 +222,7 @@
     },
     timeseekFailed: showFailure,
     timeseekClipboard: clipboard,
+    timeseekTyping: typingBridge,
     // A ?play= code that did not open: the game plays on, the line says why.
     timeseekNotice: function (message) {
       failure.style.display = "block";

@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
@@ -74,6 +75,20 @@ void CollectButtons(Engine& engine, const Transform& at, const CssPixels& css,
   for (int i = 0; i < at.childCount(); ++i) CollectButtons(engine, at.GetChild(i), css, out);
 }
 
+// The text fields shown, with what they hold and whether one has the keyboard.
+void CollectFields(const Transform& at, const CssPixels& css, nlohmann::json& out) {
+  const GameObject& object = at.gameObject();
+  if (!object.activeInHierarchy()) return;
+  if (const auto* field = object.GetComponent<InputField>(); field != nullptr) {
+    nlohmann::json entry = css.Box(object.GetComponent<RectTransform>()->screenRect());
+    entry["path"] = object.path();
+    entry["text"] = field->text();
+    entry["focused"] = field->isFocused();
+    out.push_back(std::move(entry));
+  }
+  for (int i = 0; i < at.childCount(); ++i) CollectFields(at.GetChild(i), css, out);
+}
+
 nlohmann::json LevelState(GameSession& session, const GameManager& game) {
   const PlayerSetting& profile = session.profile();
   nlohmann::json level = {{"index", profile.levelNum},
@@ -129,6 +144,9 @@ nlohmann::json ProbePage(GameSession& session, double pixelRatio) {
     }
   }
   state["buttons"] = std::move(buttons);
+  nlohmann::json fields = nlohmann::json::array();
+  for (const GameObject* root : engine.roots()) CollectFields(root->transform(), css, fields);
+  state["fields"] = std::move(fields);
   state["covers"] = std::move(covers);
 
   const GameObject* terms = session.profile().termsPanel();

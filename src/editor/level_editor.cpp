@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "control/player_controller.h"
+#include "editor/clue_editing.h"
+#include "editor/editor_view.h"
 #include "editor/kit_picture.h"
 #include "editor/level_writer.h"
 #include "editor/made_level_palette.h"
@@ -58,6 +60,8 @@ void RegisterEditorComponents(ComponentRegistry& registry) {
   registry.Register<MadeLevelSource>();
   registry.Register<ShareMadeLevel>();
   registry.Register<PasteMadeLevel>();
+  registry.Register<ClueEditing>();
+  registry.Register<EditorView>();
 }
 
 void LevelEditor::Start() {

@@ -154,9 +154,12 @@ Json WriteGameLevel(const MadeLevel& level, const KitShapes& shapes,
     for (const auto& [start, end] : ShownSpans(*object, level.duration))
       windows.push_back({start, end});
     findTimes.push_back(std::move(windows));
-    // The game shows clues for every target or for none.
-    if (target.clue && !target.clue->en.empty() && !target.clue->zh.empty()) {
-      clues.push_back(Json{{"en", target.clue->en}, {"zh", target.clue->zh}});
+    // The game shows clues for every target or for none. A clue written in
+    // one language only is read in the other too: better than none.
+    if (target.clue && (!target.clue->en.empty() || !target.clue->zh.empty())) {
+      const std::string& en = target.clue->en.empty() ? target.clue->zh : target.clue->en;
+      const std::string& zh = target.clue->zh.empty() ? target.clue->en : target.clue->zh;
+      clues.push_back(Json{{"en", en}, {"zh", zh}});
     } else {
       everyClue = false;
     }

@@ -45,6 +45,10 @@ class Backend {
   // The address of the page the game runs in, without its query
   // ("https://example.org/timeseek/"); empty outside a browser.
   virtual std::string pageAddress() const { return {}; }
+  // A text field has the keyboard (true) or gave it up: a phone's page shows
+  // its on-screen keyboard meanwhile. Typed text reaches the game through
+  // InputFrame::typedText whichever it is.
+  virtual void SetTextInputActive(bool /*active*/) {}
 };
 
 }  // namespace ts

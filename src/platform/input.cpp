@@ -19,6 +19,11 @@ bool Input::GetKeyDown(Key key) const {
          frame_.keysPressed.end();
 }
 
+void Input::ClaimKeyboard() {
+  frame_.keysPressed.clear();
+  frame_.typedText.clear();
+}
+
 float Input::GetAxis(std::string_view name) const {
   if (name == "Mouse X") return pointerDelta_.x * kPointerAxisScale;
   if (name == "Mouse Y") return pointerDelta_.y * kPointerAxisScale;

@@ -4,6 +4,7 @@
 // and live input through the same path.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,8 @@ struct Touch {
   TouchPhase phase = TouchPhase::kBegan;
 };
 
-// The keys the game has shortcuts for.
-enum class Key { kEscape, kR, kM };
+// The keys the game has shortcuts for, and the editing keys of a text field.
+enum class Key { kEscape, kR, kM, kBackspace, kEnter, kLeft, kRight };
 
 // What the backend saw in one frame.
 struct InputFrame {
@@ -29,6 +30,9 @@ struct InputFrame {
   std::vector<Touch> touches;
   float scroll = 0.0f;           // wheel steps this frame, positive away from the player
   std::vector<Key> keysPressed;  // pressed since the last frame, in order
+  // UTF-8 typed since the last frame, as the system gave it. Braced, so that
+  // frames written {pointer, held, touches, scroll, keys} need not name it.
+  std::string typedText{};
 };
 
 class Input {
@@ -49,6 +53,13 @@ class Input {
   float scrollDelta() const { return frame_.scroll; }
   // The key went down since the last frame.
   bool GetKeyDown(Key key) const;
+  const std::vector<Key>& keysPressed() const { return frame_.keysPressed; }
+  // The text typed since the last frame (UTF-8, unchecked: a text field
+  // cleans it).
+  const std::string& typedText() const { return frame_.typedText; }
+  // A text field has the keyboard: for the rest of the frame no key is down
+  // and nothing was typed, so the letters typed into it are no shortcuts.
+  void ClaimKeyboard();
   // "Mouse X", "Mouse Y"; any other name reads 0.
   float GetAxis(std::string_view name) const;
 

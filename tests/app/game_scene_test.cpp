@@ -361,6 +361,20 @@ TEST_P(GameScreens, NoTwoControlsOverlapOnAnyScreen) {
   ASSERT_TRUE(ObjectAt(engine, "Canvas/Editor/Levels/Row0").activeInHierarchy());
   ExpectNoOverlaps("my levels", 8);  // a row of the kept level, new, pages, paste and close
   Press("Canvas/Editor/Levels/Close");
+  // A target chosen shows its CLUE button among the rest, and that opens the
+  // clue sheet.
+  const ScreenSize screen = game.session().headless().screenSize();
+  Press("Canvas/Editor/Kit0");
+  game.Tap(Vec2(screen.width * 0.5f, screen.height * 0.62f));
+  Press("Canvas/Editor/Kit0");
+  Press("Canvas/Editor/Target");
+  game.Step();
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Editor/Clue").activeInHierarchy());
+  ExpectNoOverlaps("editor, a target chosen", 31);
+  Press("Canvas/Editor/Clue");
+  ASSERT_TRUE(ObjectAt(engine, "Canvas/Editor/ClueSheet").activeInHierarchy());
+  ExpectNoOverlaps("clue sheet", 4);  // a field per language, cancel and done
+  Press("Canvas/Editor/ClueSheet/Cancel");
   Press("Canvas/Editor/Close");
   Press("Canvas/Console/Menu");
   Press("Canvas/Settings/Close");

@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/engine_internal.h"
 #include "platform/linux/locale_language.h"
+#include "platform/ui/utf8.h"
 
 namespace ts {
 namespace {
@@ -47,6 +48,7 @@ DesktopBackend::DesktopBackend(const DesktopWindowOptions& options) {
   glfwSetMouseButtonCallback(window_, &DesktopBackend::OnMouseButton);
   glfwSetScrollCallback(window_, &DesktopBackend::OnScroll);
   glfwSetKeyCallback(window_, &DesktopBackend::OnKey);
+  glfwSetCharCallback(window_, &DesktopBackend::OnChar);
   glfwSetWindowIconifyCallback(window_, &DesktopBackend::OnIconify);
   glfwSetWindowFocusCallback(window_, &DesktopBackend::OnFocus);
   glfwMakeContextCurrent(window_);
@@ -113,8 +115,28 @@ void DesktopBackend::OnScroll(GLFWwindow* window, double, double y) {
 }
 
 void DesktopBackend::OnKey(GLFWwindow* window, int key, int, int action, int) {
-  if (action != GLFW_PRESS) return;
   DesktopBackend& self = *BackendOf(window);
+  // Editing keys repeat while held, as in any text box.
+  if (action == GLFW_PRESS || action == GLFW_REPEAT) {
+    switch (key) {
+      case GLFW_KEY_BACKSPACE:
+        self.keysPressed_.push_back(Key::kBackspace);
+        return;
+      case GLFW_KEY_ENTER:
+      case GLFW_KEY_KP_ENTER:
+        self.keysPressed_.push_back(Key::kEnter);
+        return;
+      case GLFW_KEY_LEFT:
+        self.keysPressed_.push_back(Key::kLeft);
+        return;
+      case GLFW_KEY_RIGHT:
+        self.keysPressed_.push_back(Key::kRight);
+        return;
+      default:
+        break;
+    }
+  }
+  if (action != GLFW_PRESS) return;
   switch (key) {
     case GLFW_KEY_F11:
       self.ToggleFullscreen();
@@ -131,6 +153,10 @@ void DesktopBackend::OnKey(GLFWwindow* window, int key, int, int action, int) {
     default:
       break;
   }
+}
+
+void DesktopBackend::OnChar(GLFWwindow* window, unsigned int codePoint) {
+  AppendUtf8(static_cast<char32_t>(codePoint), BackendOf(window)->typed_);
 }
 
 void DesktopBackend::ToggleFullscreen() {
@@ -181,6 +207,8 @@ void DesktopBackend::PollEvents(Engine& engine) {
   scroll_ = 0.0f;
   frame.keysPressed = std::move(keysPressed_);
   keysPressed_.clear();
+  frame.typedText = std::move(typed_);
+  typed_.clear();
   EngineAccess::BeginInputFrame(engine.input(), std::move(frame));
 }
 

@@ -8,7 +8,9 @@
 // focus notifications.
 //
 // The wheel zooms through a pinch of two touches (WheelPinch). Escape, R and
-// M reach the game as keys; F11 toggles fullscreen here.
+// M reach the game as keys; F11 toggles fullscreen here. Typed characters
+// arrive UTF-8 encoded (the window's character events), and Backspace, Enter
+// and the left and right arrows as editing keys that repeat while held.
 //
 // RenderCamera draws the scene as the camera sees it (SceneRenderer); the
 // first camera of a frame clears the screen, later ones only the depth.
@@ -100,6 +102,7 @@ class DesktopBackend final : public Backend {
   static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
   static void OnScroll(GLFWwindow* window, double x, double y);
   static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+  static void OnChar(GLFWwindow* window, unsigned int codePoint);
   static void OnIconify(GLFWwindow* window, int iconified);
   static void OnFocus(GLFWwindow* window, int focused);
 
@@ -115,6 +118,8 @@ class DesktopBackend final : public Backend {
   std::unique_ptr<GlfwClipboard> clipboard_;
   WheelPinch wheelPinch_;
   std::vector<Key> keysPressed_;
+  // UTF-8 typed since the last frame.
+  std::string typed_;
   std::array<int, 4> windowedPlacement_{0, 0, 540, 960};  // x, y, width, height before fullscreen
   NetworkReachability reachability_ = NetworkReachability::kViaLocalArea;
   std::function<NetworkReachability()> reachabilitySource_;

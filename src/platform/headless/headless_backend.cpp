@@ -23,6 +23,10 @@ void HeadlessBackend::PollEvents(Engine& engine) {
     }
   }
   last_ = frame;
+  frame.typedText += typed_;
+  frame.keysPressed.insert(frame.keysPressed.end(), keys_.begin(), keys_.end());
+  typed_.clear();
+  keys_.clear();
   EngineAccess::BeginInputFrame(engine.input(), std::move(frame));
 }
 

@@ -8,6 +8,9 @@
 // or the command line; opened web addresses are recorded, not opened, and the
 // clipboard is a recording one (recording_clipboard.h).
 //
+// Typing is queued apart from the pointer: QueueText and QueueKey add to the
+// next frame's input, whichever frame that is (queued or held).
+//
 // Reachability is a fixed value (SetInternetReachability, kViaLocalArea until
 // set) or, once SetReachabilitySource is given a function, that function's
 // answer each time it is asked. Whichever of the two was set last wins.
@@ -58,6 +61,16 @@ class HeadlessBackend final : public Backend {
     reachabilitySource_ = std::move(source);
   }
   void QueueInput(InputFrame frame) { input_.push_back(std::move(frame)); }
+  // UTF-8 as a keyboard would give it, and keys, delivered with the next frame.
+  void QueueText(std::string utf8) { typed_ += utf8; }
+  void QueueKey(Key key) { keys_.push_back(key); }
+  void SetTextInputActive(bool active) override {
+    if (textInputActive_ && !active) ++keyboardDrops_;
+    textInputActive_ = active;
+  }
+  bool textInputActive() const { return textInputActive_; }
+  // Times a text field gave the keyboard up (a phone would have hidden it).
+  int keyboardDrops() const { return keyboardDrops_; }
   std::size_t queuedInputCount() const { return input_.size(); }
   // Delivered in the input phase of the next frame, in the order queued.
   void QueuePause(bool paused) { notices_.Pause(paused); }
@@ -73,6 +86,10 @@ class HeadlessBackend final : public Backend {
   std::function<NetworkReachability()> reachabilitySource_;
   std::deque<InputFrame> input_;
   InputFrame last_;
+  std::string typed_;
+  std::vector<Key> keys_;
+  bool textInputActive_ = false;
+  int keyboardDrops_ = 0;
   ApplicationNotices notices_;
   std::vector<std::string> openedUrls_;
   std::string systemLanguage_;  // none: the game reads English

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
@@ -310,6 +311,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Text>();
   registry.Register<Button>();
   registry.Register<Slider>();
+  registry.Register<InputField>();
   registry.Register<ActiveSwitch>();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/engine_internal.h"
 #include "platform/web/page_services.h"
+#include "platform/web/page_typing.h"
 
 namespace ts {
 
@@ -68,9 +69,29 @@ struct PageEvents {
   }
 
   static EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
-    if (event->repeat) return EM_FALSE;
     const std::string_view key(event->key);
     WebBackend& self = Of(data);
+    if (self.typing_) {
+      if (PageIsComposing()) return EM_FALSE;
+      // Letters go on to the hidden text box; editing keys repeat while held.
+      if (key == "Backspace") {
+        self.PressKey(Key::kBackspace);
+      } else if (key == "Enter") {
+        self.PressKey(Key::kEnter);
+      } else if (key == "ArrowLeft") {
+        self.PressKey(Key::kLeft);
+      } else if (key == "ArrowRight") {
+        self.PressKey(Key::kRight);
+      } else if (key == "Escape" && !event->repeat) {
+        self.PressKey(Key::kEscape);
+      } else if (key == "Tab") {
+        // Kept in the box: the browser would take the focus, and the typing, away.
+      } else {
+        return EM_FALSE;
+      }
+      return EM_TRUE;
+    }
+    if (event->repeat) return EM_FALSE;
     if (key == "Escape") {
       self.PressKey(Key::kEscape);
     } else if (key == "r" || key == "R") {
@@ -184,6 +205,11 @@ std::string WebBackend::pageAddress() const {
   return PageAddress();
 }
 
+void WebBackend::SetTextInputActive(bool active) {
+  typing_ = active;
+  PageShowKeyboard(active);
+}
+
 void WebBackend::OpenURL(const std::string& url) {
   OpenInNewTab(url);
 }
@@ -207,6 +233,7 @@ void WebBackend::PollEvents(Engine& engine) {
   scroll_ = 0.0f;
   frame.keysPressed = std::move(keysPressed_);
   keysPressed_.clear();
+  frame.typedText = TakePageTypedText();
   EngineAccess::BeginInputFrame(engine.input(), std::move(frame));
 }
 

@@ -11,9 +11,13 @@
 // first finger is also the primary pointer, as on a phone. The mouse works as
 // on the desktop: the left button is the primary pointer and the wheel zooms
 // through a two-finger pinch (WheelPinch). Escape, R and M reach the game as
-// keys. The page going hidden pauses the application and coming back resumes
-// it; the window's focus and blur are focus notifications. Reachability is
-// the browser's online state, and OpenURL opens a new tab.
+// keys. While a text field has the keyboard the page's hidden text box
+// (page_typing.h) has the focus: what it receives is the typed text, and
+// Backspace, Enter, Escape and the arrows are the field's editing keys, not
+// the page's or the game's shortcuts. The page going hidden pauses the
+// application and coming back resumes it; the window's focus and blur are
+// focus notifications. Reachability is the browser's online state, and
+// OpenURL opens a new tab.
 //
 // RenderCamera and Present draw as the desktop does (SceneRenderer, then
 // UiRenderer); the browser shows the frame when the animation callback
@@ -58,6 +62,7 @@ class WebBackend final : public Backend {
   std::string systemLanguage() const override;  // navigator.language
   Clipboard* clipboard() override { return &clipboard_; }
   std::string pageAddress() const override;  // location, without its query
+  void SetTextInputActive(bool active) override;
 
   // Drawing-buffer pixels per CSS pixel, as of this frame.
   double pixelRatio() const { return pixelRatio_; }
@@ -84,6 +89,7 @@ class WebBackend final : public Backend {
   WheelPinch wheelPinch_;
   float scroll_ = 0.0f;
   std::vector<Key> keysPressed_;
+  bool typing_ = false;  // a text field has the keyboard
   ApplicationNotices notices_;
   PageClipboard clipboard_;
   bool contextLost_ = false;
