@@ -219,9 +219,10 @@ TEST_F(DrawBatchesTest, SmallRoundShapesTakeACoarserMeshAndBoxesNever) {
 }
 
 // A rounded box so small in the shadow map that its rounding would not show
-// casts as a plain box; a larger one keeps its rounded mesh, and no other
-// shape changes. Volume(): 10 pixels per unit; the rounding's radius is 0.15
-// of the largest side.
+// (a plain box strays from it by a pixel at most) casts as a plain box; a
+// larger one keeps its rounded mesh, no other shape changes, and the lit pass
+// draws every shape as it is. Volume(): 10 pixels per unit; the rounding's
+// radius is 0.15 of the largest side.
 TEST_F(DrawBatchesTest, RoundedBoxesTooSmallToShowTheirRoundingCastAsBoxes) {
   struct Case {
     MeshShape mesh;
@@ -230,8 +231,8 @@ TEST_F(DrawBatchesTest, RoundedBoxesTooSmallToShowTheirRoundingCastAsBoxes) {
   };
   const Case cases[] = {
       {MeshShape::kRoundedBox, 0.3f, MeshShape::kBox},         // rounding 0.45 px
-      {MeshShape::kRoundedBox, 0.4f, MeshShape::kBox},         // 0.6 px
-      {MeshShape::kRoundedBox, 0.5f, MeshShape::kRoundedBox},  // 0.75 px: would show
+      {MeshShape::kRoundedBox, 0.9f, MeshShape::kBox},         // 1.35 px
+      {MeshShape::kRoundedBox, 1.0f, MeshShape::kRoundedBox},  // 1.5 px: would show
       {MeshShape::kRoundedBox, 4.0f, MeshShape::kRoundedBox},  // 6 px
       {MeshShape::kSphere, 0.3f, MeshShape::kSphere},
       {MeshShape::kCylinder, 0.3f, MeshShape::kCylinder},

@@ -58,10 +58,12 @@ bool NeverRound(MeshShape mesh) {
 
 // The shape a caster is drawn as in the shadow map. A rounded box whose
 // rounding covers so little of the map that a plain box strays from it by
-// at most half of `light`'s pixels (most at a corner: 0.73 of the rounding's
-// radius) casts as the plain box: the same outline, a ninth of the triangles.
+// at most one of `light`'s texels (most at a corner: 0.73 of the rounding's
+// radius) casts as the plain box, a ninth of the triangles: the filtered
+// lookup blends every shadow edge over a texel anyway. (Coarser meshes of the
+// round shapes are not: a cone's coarser facets shadow its own finer surface.)
 MeshShape ShadowShapeOf(MeshShape mesh, const Mat4& model, const ViewVolume& light) {
-  constexpr float kLargestSharpRadius = 0.5f / (1.7320508f - 1.0f);
+  constexpr float kLargestSharpRadius = 1.0f / (1.7320508f - 1.0f);
   if (mesh == MeshShape::kRoundedBox &&
       light.RadiusPixels(RoundRadius(mesh, model), model) <= kLargestSharpRadius) {
     return MeshShape::kBox;
