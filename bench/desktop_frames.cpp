@@ -12,7 +12,9 @@
 // AutumnForest carries a crowd of kits, walking people among them, as dense
 // as a level may be (bench/dense_level.h). After the frames, the memory after
 // each level (resident, anonymous, and what malloc holds in use and free) and
-// where the resident memory is at the end, mapping by mapping.
+// where the resident memory is at the end, mapping by mapping. And what the
+// scene renderer handed OpenGL per frame, pass by pass (SceneDrawCounts):
+// draw calls, instances, vertices and triangles, on average over the frames.
 //
 //   xvfb-run -a -s "-screen 0 1080x1920x24" timeseek_desktop_frames_bench [--size WxH] [--frames N]
 //   [--level NAME] [--dense-fixture]
@@ -36,6 +38,7 @@
 #include "level/level_data.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/engine.h"
+#include "platform/gl/scene_draw_counts.h"
 #include "platform/mesh_renderer.h"
 #include "platform/ui/slider.h"
 #include "process_memory.h"
@@ -107,6 +110,39 @@ double ThreadCpuMs() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// A level's draw counts, summed over its measured frames.
+struct LevelDraws {
+  std::string level;
+  ts::SceneDrawCounts sum;
+};
+
+void AddPass(ts::PassDrawCounts& sum, const ts::PassDrawCounts& frame) {
+  sum.drawCalls += frame.drawCalls;
+  sum.instances += frame.instances;
+  sum.vertices += frame.vertices;
+  sum.triangles += frame.triangles;
+}
+
+void PrintDraws(const std::vector<LevelDraws>& levels, int frames) {
+  std::printf(
+      "\nper frame, on average: draw calls, instances, vertices, triangles (k: thousands)\n");
+  std::printf("%-18s %26s %26s %26s\n", "level", "shadow", "lit", "outline");
+  const double perFrame = 1.0 / static_cast<double>(frames);
+  auto pass = [perFrame](const ts::PassDrawCounts& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%5.0f %5.0f %6.1fk %6.1fk",
+                  static_cast<double>(p.drawCalls) * perFrame,
+                  static_cast<double>(p.instances) * perFrame,
+                  static_cast<double>(p.vertices) * perFrame / 1e3,
+                  static_cast<double>(p.triangles) * perFrame / 1e3);
+    return std::string(text);
+  };
+  for (const LevelDraws& level : levels) {
+    std::printf("%-18s %26s %26s %26s\n", level.level.c_str(), pass(level.sum.shadow).c_str(),
+                pass(level.sum.lit).c_str(), pass(level.sum.outline).c_str());
+  }
+}
+
 double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
   const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
@@ -147,6 +183,8 @@ int Run(const Options& options) {
   double worstP99 = 0.0;
   std::string worstLevel;
   std::vector<double> all;
+  std::vector<LevelDraws> draws;
+  ts::SceneDrawCounts& counts = game.engine().Context<ts::SceneDrawCounts>();
   std::vector<std::pair<std::string, ts::bench::MemorySample>> memory;
   memory.emplace_back("(first frames)", ts::bench::SampleMemory());
   for (std::size_t index = 0; index < catalogue->levelList.size(); ++index) {
@@ -161,15 +199,21 @@ int Run(const Options& options) {
     gameTimes.reserve(static_cast<std::size_t>(options.frames));
     const double processCpuBefore = ProcessCpuMs();
     const double threadCpuBefore = ThreadCpuMs();
+    LevelDraws& levelDraws = draws.emplace_back();
+    levelDraws.level = catalogue->levelList[index].name;
     for (int frame = 0; frame < options.frames; ++frame) {
       // There and back again over the measured frames.
       const float phase = static_cast<float>(frame) / static_cast<float>(options.frames);
       slider.SetValue(phase < 0.5f ? phase * 2.0f : 2.0f - phase * 2.0f);
+      counts = {};
       const Clock::time_point start = Clock::now();
       const double gameStart = ThreadCpuMs();
       game.Step();
       gameTimes.push_back(ThreadCpuMs() - gameStart);
       times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      AddPass(levelDraws.sum.shadow, counts.shadow);
+      AddPass(levelDraws.sum.lit, counts.lit);
+      AddPass(levelDraws.sum.outline, counts.outline);
     }
     const double frames = static_cast<double>(options.frames);
     const double processCpu = (ProcessCpuMs() - processCpuBefore) / frames;
@@ -190,6 +234,7 @@ int Run(const Options& options) {
   getrusage(RUSAGE_SELF, &usage);
   std::printf("all levels: median %.2f ms, p99 %.2f ms; worst level p99 %.2f ms (%s)\n",
               Percentile(all, 0.5), Percentile(all, 0.99), worstP99, worstLevel.c_str());
+  PrintDraws(draws, options.frames);
   std::printf("\nmemory after each level (MB)\n%-18s %8s %8s %8s %8s %8s\n", "level", "rss", "anon",
               "malloc", "free", "peak");
   for (const auto& [name, sample] : memory) {

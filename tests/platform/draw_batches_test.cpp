@@ -218,5 +218,42 @@ TEST_F(DrawBatchesTest, SmallRoundShapesTakeACoarserMeshAndBoxesNever) {
             volume.DetailFor(MeshShape::kSphere, scaled(0.5f)));
 }
 
+// A rounded box so small in the shadow map that its rounding would not show
+// (a plain box strays from it by a pixel at most) casts as a plain box; a
+// larger one keeps its rounded mesh, no other shape changes, and the lit pass
+// draws every shape as it is. Volume(): 10 pixels per unit; the rounding's
+// radius is 0.15 of the largest side.
+TEST_F(DrawBatchesTest, RoundedBoxesTooSmallToShowTheirRoundingCastAsBoxes) {
+  struct Case {
+    MeshShape mesh;
+    float size;
+    MeshShape cast;
+  };
+  const Case cases[] = {
+      {MeshShape::kRoundedBox, 0.3f, MeshShape::kBox},         // rounding 0.45 px
+      {MeshShape::kRoundedBox, 0.9f, MeshShape::kBox},         // 1.35 px
+      {MeshShape::kRoundedBox, 1.0f, MeshShape::kRoundedBox},  // 1.5 px: would show
+      {MeshShape::kRoundedBox, 4.0f, MeshShape::kRoundedBox},  // 6 px
+      {MeshShape::kSphere, 0.3f, MeshShape::kSphere},
+      {MeshShape::kCylinder, 0.3f, MeshShape::kCylinder},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("size " + std::to_string(c.size) + ", shape " +
+                 std::to_string(static_cast<int>(c.mesh)));
+    const MeshRenderer& renderer = Renderer("Caster", c.mesh, {0, 0, 0});
+    const std::vector<DrawItem> items{{&renderer, glm::scale(Mat4(1.0f), Vec3(c.size)), nullptr}};
+    ShadowBatches shadow;
+    BuildShadowBatches(Casters(items), Volume(), shadow);
+    ASSERT_EQ(shadow.batches.size(), 1u);
+    EXPECT_EQ(shadow.batches[0].mesh, c.cast);
+    EXPECT_EQ(shadow.batches[0].count, 1u);
+    // The lit pass draws the shape as it is.
+    LitBatches lit;
+    BuildLitBatches(items, Mat4(1.0f), Volume(), lit);
+    ASSERT_EQ(lit.batches.size(), 1u);
+    EXPECT_EQ(lit.batches[0].mesh, c.mesh);
+  }
+}
+
 }  // namespace
 }  // namespace ts

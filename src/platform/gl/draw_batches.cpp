@@ -56,6 +56,21 @@ bool NeverRound(MeshShape mesh) {
   return mesh == MeshShape::kBox || mesh == MeshShape::kPlane || mesh == MeshShape::kWedge;
 }
 
+// The shape a caster is drawn as in the shadow map. A rounded box whose
+// rounding covers so little of the map that a plain box strays from it by
+// at most one of `light`'s texels (most at a corner: 0.73 of the rounding's
+// radius) casts as the plain box, a ninth of the triangles: the filtered
+// lookup blends every shadow edge over a texel anyway. (Coarser meshes of the
+// round shapes are not: a cone's coarser facets shadow its own finer surface.)
+MeshShape ShadowShapeOf(MeshShape mesh, const Mat4& model, const ViewVolume& light) {
+  constexpr float kLargestSharpRadius = 1.0f / (1.7320508f - 1.0f);
+  if (mesh == MeshShape::kRoundedBox &&
+      light.RadiusPixels(RoundRadius(mesh, model), model) <= kLargestSharpRadius) {
+    return MeshShape::kBox;
+  }
+  return mesh;
+}
+
 // Depth first, carrying the parent's world matrix and outline down, so that
 // each object's are worked out once and not by walking up from every renderer.
 void Collect(const Transform& transform, const Mat4& parentWorld, const Outline* outline,
@@ -236,7 +251,7 @@ void BuildShadowBatches(const std::vector<const DrawItem*>& casters, const ViewV
   out.keys.clear();
   std::array<std::uint32_t, kBatchKeys> counts{};
   for (const DrawItem* item : casters) {
-    const MeshShape mesh = item->renderer->mesh;
+    const MeshShape mesh = ShadowShapeOf(item->renderer->mesh, item->model, light);
     out.keys.push_back(KeyOf(mesh, light.DetailFor(mesh, item->model), false));
     ++counts[out.keys.back()];
   }

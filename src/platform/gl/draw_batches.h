@@ -127,7 +127,9 @@ inline constexpr float kSmallestShadowCaster = 0.06f;  // metres, its largest si
 bool CastsShadow(const DrawItem& item);
 
 // The shadow map's draws of `casters`, at the detail `light` (the shadow
-// map's view) asks for. `out` is refilled, keeping its storage.
+// map's view) asks for; a rounded box whose rounding would not show in the
+// map (a plain box strays from it by a texel at most) is drawn as a plain
+// box. `out` is refilled, keeping its storage.
 void BuildShadowBatches(const std::vector<const DrawItem*>& casters, const ViewVolume& light,
                         ShadowBatches& out);
 

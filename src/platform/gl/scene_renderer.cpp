@@ -14,11 +14,13 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/gl/draw_batches.h"
+#include "platform/gl/gl_pass_errors.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/kept_map_rebuild.h"
 #include "platform/gl/kept_shadow_casters.h"
 #include "platform/gl/light_frame.h"
 #include "platform/gl/primitive_meshes.h"
+#include "platform/gl/scene_draw_counts.h"
 #include "platform/mesh_renderer.h"
 #include "platform/outline.h"
 #include "platform/render_state.h"
@@ -136,8 +138,6 @@ const void* BufferOffset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
 }
 
-// A light-space box around everything drawn: every unit shape fits the
-// unit cube, so its eight corners bound the object.
 }  // namespace
 
 struct SceneRenderer::Gpu {
@@ -146,6 +146,7 @@ struct SceneRenderer::Gpu {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
+    GLsizei vertexCount = 0;
   };
 
   GLuint lit = 0;
@@ -289,61 +290,30 @@ struct SceneRenderer::Gpu {
     return map;
   }
 
-  // Draws `casters` through `lightView` into `map`, cleared first if told.
+  // From the resting state to the shadow passes' own (see scene_renderer.h)
+  // and back.
+  void BeginShadowDrawing() const {
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(depth);
+  }
+  static void EndShadowDrawing(GLuint target, ScreenSize pixels) {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, pixels.width, pixels.height);
+  }
+
+  // Draws `casters` through `lightView` into `map`, cleared first if told,
+  // between BeginShadowDrawing and EndShadowDrawing.
   void DrawShadows(const ShadowMap& map, bool clear, const std::vector<const DrawItem*>& casters,
-                   const Mat4& lightView) {
+                   const Mat4& lightView, PassDrawCounts& counts) {
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glUniformMatrix4fv(depthLightViewProjection, 1, GL_FALSE, glm::value_ptr(lightView));
-    DrawCasters(casters, ViewVolume(lightView, {kShadowMapSize, kShadowMapSize}));
-  }
-
-  // The shadow pass: brings the kept maps up to date with this frame's
-  // casters and light view (`wanted`), and returns the map the lit pass
-  // samples, drawn through shownLightView.
-  GLuint DrawShadowPass(const std::vector<DrawItem>& items, const Mat4& wanted) {
-    if (!hasShownLightView) {
-      shownLightView = wanted;
-      hasShownLightView = true;
-    }
-    KeptShadowCasters::Split& split = casterSplit;
-    keptCasters.SplitFrame(items, shownLightView, split);
-    if (split.redrawKept) {
-      // All of the kept map is drawn now anyway: through the view wanted.
-      rebuild.Drop();
-      if (keptCasters.Adopt(wanted, keptCasters.generation())) shownLightView = wanted;
-      DrawShadows(kept[shownKept], true, split.kept, shownLightView);
-    } else {
-      if (rebuild.active() && rebuild.generation() != keptCasters.generation()) rebuild.Drop();
-      if (!rebuild.active() && wanted != shownLightView) {
-        rebuild.Start(wanted, keptCasters.generation());
-      }
-      if (rebuild.active()) {
-        rebuildSlice.clear();
-        for (const DrawItem* caster : split.kept) {
-          if (KeptMapRebuild::InSlice(caster->renderer, rebuild.slice()))
-            rebuildSlice.push_back(caster);
-        }
-        const ShadowMap& back = kept[1 - shownKept];
-        DrawShadows(back, rebuild.slice() == 0, rebuildSlice, rebuild.target());
-        const Mat4 target = rebuild.target();
-        if (rebuild.Advance() && keptCasters.Adopt(target, rebuild.generation())) {
-          shownKept = 1 - shownKept;
-          shownLightView = target;
-        }
-      }
-    }
-    const ShadowMap& shown = kept[shownKept];
-    if (split.moving.empty()) return shown.texture;
-    const FrameMapSource source{shownKept, keptCasters.generation(), shownLightView};
-    if (split.movingAsBefore && source == frameMapSource) return frameMap.texture;
-    frameMapSource = source;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameMap.framebuffer);
-    glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    DrawShadows(frameMap, false, split.moving, shownLightView);
-    return frameMap.texture;
+    DrawCasters(casters, ViewVolume(lightView, {kShadowMapSize, kShadowMapSize}), counts);
   }
 
   // The shape's vertices and indices, and its per-instance attributes (which
@@ -376,6 +346,7 @@ struct SceneRenderer::Gpu {
     PointLitInstances(0);
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    gpu.vertexCount = static_cast<GLsizei>(mesh.vertices.size());
   }
 
   // The bound vertex array's instance attributes at the lit instance `first`
@@ -413,7 +384,8 @@ struct SceneRenderer::Gpu {
 
   // Uploads `casters` and draws them into the bound framebuffer with the
   // depth program in use.
-  void DrawCasters(const std::vector<const DrawItem*>& casters, const ViewVolume& light) {
+  void DrawCasters(const std::vector<const DrawItem*>& casters, const ViewVolume& light,
+                   PassDrawCounts& counts) {
     if (casters.empty()) return;
     BuildShadowBatches(casters, light, shadowBatches);
     glBindBuffer(GL_ARRAY_BUFFER, shadowInstanceBuffer);
@@ -424,85 +396,194 @@ struct SceneRenderer::Gpu {
     for (const DrawBatch& batch : shadowBatches.batches) {
       glBindVertexArray(MeshOf(batch).vertexArray);
       PointShadowInstances(batch.first);
-      DrawInstances(batch);
+      DrawInstances(batch, counts);
     }
   }
 
-  void DrawInstances(const DrawBatch& batch) const {
+  void DrawInstances(const DrawBatch& batch, PassDrawCounts& counts) const {
     const Mesh& mesh = MeshOf(batch);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
+    counts.Add(batch.count, static_cast<std::uint64_t>(mesh.vertexCount),
+               static_cast<std::uint64_t>(mesh.indexCount / 3));
   }
 
-  void Draw(const MeshRenderer& renderer) const {
+  void Draw(const MeshRenderer& renderer, PassDrawCounts& counts) const {
     const Mesh& mesh = meshes[0].at(static_cast<std::size_t>(renderer.mesh));
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    counts.Add(1, static_cast<std::uint64_t>(mesh.vertexCount),
+               static_cast<std::uint64_t>(mesh.indexCount / 3));
   }
+};
+
+struct SceneRenderer::Frame {
+  Engine& engine;
+  Camera& camera;
+  ScreenSize pixels;
+  bool clearColor;
+  GLuint target;  // the framebuffer drawn into
+  SceneLight light;
+  Mat4 viewProjection;
+  Mat4 wantedLightView;  // the light's view this frame's casters ask for
+  GLuint shadowMap = 0;  // what the lit pass samples, through Gpu::shownLightView
+  SceneDrawCounts& counts;
 };
 
 SceneRenderer::SceneRenderer() : gpu_(std::make_unique<Gpu>()) {}
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor) {
-  Gpu& gpu = *gpu_;
-  std::vector<DrawItem>& items = gpu.items;
-  CollectDrawItems(engine, items);
-  std::vector<OutlinedObject>& outlined = gpu.outlined;
-  outlined.clear();
-  for (const DrawItem& item : items) {
-    if (item.outline == nullptr) continue;
-    auto same = [&](const OutlinedObject& o) { return o.outline == item.outline; };
-    auto group = std::find_if(outlined.begin(), outlined.end(), same);
-    if (group == outlined.end()) group = outlined.insert(outlined.end(), {item.outline, {}});
-    group->parts.push_back(&item);
-  }
+namespace {
 
-  const SceneLight light = SceneLightOf(engine, camera);
-  const Vec3 lightForward = light.forward;
-  const Mat4 wantedLightView = gpu.lightFrame.For(items, lightForward);
-
-  // Shadow pass: depth as the light sees it. Both faces cast, offset by slope
-  // so that lit faces do not shadow themselves.
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+// The state every pass starts and ends in (see scene_renderer.h).
+void EnterRestingState(GLuint target, ScreenSize pixels) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, pixels.width, pixels.height);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(2.0f, 4.0f);
-  glUseProgram(gpu.depth);
-  const GLuint shadowMap = gpu.DrawShadowPass(items, wantedLightView);
-  const Mat4 lightViewProjection = gpu.shownLightView;
+  glFrontFace(GL_CCW);
+  glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glUseProgram(0);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
 
-  // Lit pass.
-  glViewport(0, 0, pixels.width, pixels.height);
-  if (clearColor) {
-    const Vec4 background = light.sky;
+GLuint BoundDrawFramebuffer() {
+  GLint bound = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  return static_cast<GLuint>(bound);
+}
+
+}  // namespace
+
+void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor) {
+  Gpu& gpu = *gpu_;
+  ReportGlErrors(engine, camera, "before the scene's passes");
+  CollectDrawItems(engine, gpu.items);
+  gpu.outlined.clear();
+  for (const DrawItem& item : gpu.items) {
+    if (item.outline == nullptr) continue;
+    auto same = [&](const OutlinedObject& o) { return o.outline == item.outline; };
+    auto group = std::find_if(gpu.outlined.begin(), gpu.outlined.end(), same);
+    if (group == gpu.outlined.end())
+      group = gpu.outlined.insert(gpu.outlined.end(), {item.outline, {}});
+    group->parts.push_back(&item);
+  }
+  const SceneLight light = SceneLightOf(engine, camera);
+  Frame frame{engine,
+              camera,
+              pixels,
+              clearColor,
+              BoundDrawFramebuffer(),
+              light,
+              camera.projectionMatrix() * camera.worldToCameraMatrix(),
+              gpu.lightFrame.For(gpu.items, light.forward),
+              0,
+              engine.Context<SceneDrawCounts>()};
+
+  EnterRestingState(frame.target, pixels);
+  KeptShadowPass(frame);
+  ReportGlErrors(engine, camera, "after the kept shadow pass");
+  FrameShadowPass(frame);
+  ReportGlErrors(engine, camera, "after the frame shadow pass");
+  LitPass(frame);
+  ReportGlErrors(engine, camera, "after the lit pass");
+  OutlinePass(frame);
+  ReportGlErrors(engine, camera, "after the outline pass");
+}
+
+void SceneRenderer::KeptShadowPass(Frame& frame) {
+  Gpu& gpu = *gpu_;
+  const Mat4& wanted = frame.wantedLightView;
+  if (!gpu.hasShownLightView) {
+    gpu.shownLightView = wanted;
+    gpu.hasShownLightView = true;
+  }
+  KeptShadowCasters::Split& split = gpu.casterSplit;
+  gpu.keptCasters.SplitFrame(gpu.items, gpu.shownLightView, split);
+  if (split.redrawKept) {
+    // All of the kept map is drawn now anyway: through the view wanted.
+    gpu.rebuild.Drop();
+    if (gpu.keptCasters.Adopt(wanted, gpu.keptCasters.generation())) gpu.shownLightView = wanted;
+    gpu.BeginShadowDrawing();
+    gpu.DrawShadows(gpu.kept[gpu.shownKept], true, split.kept, gpu.shownLightView,
+                    frame.counts.shadow);
+    gpu.EndShadowDrawing(frame.target, frame.pixels);
+    return;
+  }
+  KeptMapRebuild& rebuild = gpu.rebuild;
+  if (rebuild.active() && rebuild.generation() != gpu.keptCasters.generation()) rebuild.Drop();
+  if (!rebuild.active() && wanted != gpu.shownLightView) {
+    rebuild.Start(wanted, gpu.keptCasters.generation());
+  }
+  if (!rebuild.active()) return;
+  gpu.rebuildSlice.clear();
+  for (const DrawItem* caster : split.kept) {
+    if (KeptMapRebuild::InSlice(caster->renderer, rebuild.slice()))
+      gpu.rebuildSlice.push_back(caster);
+  }
+  gpu.BeginShadowDrawing();
+  gpu.DrawShadows(gpu.kept[1 - gpu.shownKept], rebuild.slice() == 0, gpu.rebuildSlice,
+                  rebuild.target(), frame.counts.shadow);
+  gpu.EndShadowDrawing(frame.target, frame.pixels);
+  const Mat4 target = rebuild.target();
+  if (rebuild.Advance() && gpu.keptCasters.Adopt(target, rebuild.generation())) {
+    gpu.shownKept = 1 - gpu.shownKept;
+    gpu.shownLightView = target;
+  }
+}
+
+void SceneRenderer::FrameShadowPass(Frame& frame) {
+  Gpu& gpu = *gpu_;
+  const KeptShadowCasters::Split& split = gpu.casterSplit;
+  const Gpu::ShadowMap& shown = gpu.kept[gpu.shownKept];
+  if (split.moving.empty()) {
+    frame.shadowMap = shown.texture;
+    return;
+  }
+  frame.shadowMap = gpu.frameMap.texture;
+  const Gpu::FrameMapSource source{gpu.shownKept, gpu.keptCasters.generation(), gpu.shownLightView};
+  if (split.movingAsBefore && source == gpu.frameMapSource) return;
+  gpu.frameMapSource = source;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, shown.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.frameMap.framebuffer);
+  glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  gpu.BeginShadowDrawing();
+  gpu.DrawShadows(gpu.frameMap, false, split.moving, gpu.shownLightView, frame.counts.shadow);
+  gpu.EndShadowDrawing(frame.target, frame.pixels);
+}
+
+void SceneRenderer::LitPass(Frame& frame) {
+  Gpu& gpu = *gpu_;
+  if (frame.clearColor) {
+    const Vec4 background = frame.light.sky;
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_CULL_FACE);
-  glCullFace(engine.Context<RenderState>().invertCulling ? GL_FRONT : GL_BACK);
+  glCullFace(frame.engine.Context<RenderState>().invertCulling ? GL_FRONT : GL_BACK);
 
-  const Mat4 view = camera.worldToCameraMatrix();
-  const Mat4 viewProjection = camera.projectionMatrix() * view;
-  BuildLitBatches(items, view, ViewVolume(viewProjection, pixels), gpu.litBatches);
+  BuildLitBatches(gpu.items, frame.camera.worldToCameraMatrix(),
+                  ViewVolume(frame.viewProjection, frame.pixels), gpu.litBatches);
+  const SceneLight& light = frame.light;
   glUseProgram(gpu.lit);
-  glUniform3fv(gpu.litTowardLight, 1, glm::value_ptr(-lightForward));
+  glUniform3fv(gpu.litTowardLight, 1, glm::value_ptr(-light.forward));
   glUniform3fv(gpu.litDirectLight, 1, glm::value_ptr(light.direct));
   glUniform3fv(gpu.litAmbientLight, 1, glm::value_ptr(light.ambient));
   glUniform1f(gpu.litShadowStrength, kShadowStrength);
-  glUniformMatrix4fv(gpu.litViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(gpu.litLightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowMap);
+  glUniformMatrix4fv(gpu.litViewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniformMatrix4fv(gpu.litLightViewProjection, 1, GL_FALSE, glm::value_ptr(gpu.shownLightView));
+  glBindTexture(GL_TEXTURE_2D, frame.shadowMap);
   glUniform1i(gpu.litShadowMap, 0);
 
   glBindBuffer(GL_ARRAY_BUFFER, gpu.litInstanceBuffer);
@@ -513,28 +594,34 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
     glFrontFace(batch.mirrored ? GL_CW : GL_CCW);
     glBindVertexArray(gpu.MeshOf(batch).vertexArray);
     Gpu::PointLitInstances(batch.first);
-    gpu.DrawInstances(batch);
+    gpu.DrawInstances(batch, frame.counts.lit);
   }
+  // Back to the resting state.
   glBindTexture(GL_TEXTURE_2D, 0);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glFrontFace(GL_CCW);
+  glDisable(GL_CULL_FACE);
+}
 
-  // Outlines: each outlined object marks its pixels in the stencil, then its
+void SceneRenderer::OutlinePass(const Frame& frame) {
+  Gpu& gpu = *gpu_;
+  if (gpu.outlined.empty()) return;
+  // Each outlined object marks its pixels in the stencil, then its
   // silhouette shifted around a circle fills the ring outside them with the
   // colour and a dark rim beyond it. Drawn over the scene, never hidden by it.
-  if (!outlined.empty()) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_STENCIL_TEST);
-    glUseProgram(gpu_->outline);
-    glUniform2f(gpu_->outlineViewport, static_cast<float>(std::max(pixels.width, 1)),
-                static_cast<float>(std::max(pixels.height, 1)));
-  }
-  for (const OutlinedObject& object : outlined) {
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_STENCIL_TEST);
+  glUseProgram(gpu.outline);
+  glUniform2f(gpu.outlineViewport, static_cast<float>(std::max(frame.pixels.width, 1)),
+              static_cast<float>(std::max(frame.pixels.height, 1)));
+  for (const OutlinedObject& object : gpu.outlined) {
     auto drawParts = [&](Vec2 offset) {
-      glUniform2f(gpu_->outlineOffset, offset.x, offset.y);
+      glUniform2f(gpu.outlineOffset, offset.x, offset.y);
       for (const DrawItem* part : object.parts) {
-        glUniformMatrix4fv(gpu_->outlineModelViewProjection, 1, GL_FALSE,
-                           glm::value_ptr(viewProjection * part->model));
-        gpu_->Draw(*part->renderer);
+        glUniformMatrix4fv(gpu.outlineModelViewProjection, 1, GL_FALSE,
+                           glm::value_ptr(frame.viewProjection * part->model));
+        gpu.Draw(*part->renderer, frame.counts.outline);
       }
     };
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -551,7 +638,7 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     for (const auto& [radius, color] : rings) {
-      glUniform4fv(gpu_->outlineColor, 1, glm::value_ptr(color));
+      glUniform4fv(gpu.outlineColor, 1, glm::value_ptr(color));
       constexpr int kDirections = 16;
       for (int step = 0; step < kDirections; ++step) {
         const float angle = static_cast<float>(step) * 6.2831853f / kDirections;
@@ -559,10 +646,11 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
       }
     }
   }
+  // Back to the resting state.
   glDisable(GL_STENCIL_TEST);
   glEnable(GL_DEPTH_TEST);
   glBindVertexArray(0);
-  glFrontFace(GL_CCW);
+  glUseProgram(0);
 }
 
 }  // namespace ts

@@ -14,6 +14,58 @@
 // (draw_batches.h), and the shadows of what stands still are kept from one
 // frame to the next (kept_shadow_casters.h) and drawn again over a few frames
 // when the light's view changes (kept_map_rebuild.h).
+//
+// A frame is drawn in passes, in this order, each a function of its own:
+//
+//   1. KeptShadowPass: the depth of the casters that stand still, as the
+//      light sees it, into a kept shadow map: all of it when the kept set
+//      changed, or a share of a rebuild through a turned light's view.
+//   2. FrameShadowPass: the map the lit pass samples: the shown kept map as
+//      it is, or a copy of it with the moving casters drawn over it.
+//   3. LitPass: the scene's colour and depth into the target.
+//   4. OutlinePass: the outlined objects' rings over the lit picture; no GL
+//      call at all when nothing is outlined.
+//
+// The GL state the passes share. Render draws into the framebuffer bound
+// (as GL_DRAW_FRAMEBUFFER) when it is called, on the desktop, in the browser
+// and offscreen alike; of everything else it assumes only writable colour,
+// depth and stencil masks and no scissor test, and it sets the resting state
+// below before the first pass. Every pass expects the resting state on entry
+// and leaves it behind, so that the passes can be run, skipped or reordered
+// without one leaning on what another happened to leave; Render returns in it
+// too, for whatever draws next (the interface):
+//
+//   framebuffer   the target bound as GL_FRAMEBUFFER (draw and read)
+//   viewport      0, 0, pixels
+//   depth         test on, GL_LESS, writes on
+//   blending      on, GL_SRC_ALPHA / GL_ONE_MINUS_SRC_ALPHA
+//   culling       off, front faces counter-clockwise
+//   stencil       test off; colour writes on; polygon offset off
+//   bound         no program, vertex array 0, texture unit 0 active with no
+//                 2D texture (the array buffer is left as it is)
+//
+// While a pass runs it sets what it needs within it:
+//
+//   KeptShadowPass,  a depth-only framebuffer of a shadow map, the viewport
+//   FrameShadowPass  its size, depth test and writes on, culling off (both
+//                    faces cast), polygon offset fill on (slope 2, units 4,
+//                    so that lit faces do not shadow themselves), the depth
+//                    program; the frame map is filled by a depth blit from
+//                    the kept one.
+//   LitPass          the target cleared (colour too for the first camera),
+//                    back faces culled (front ones under invertCulling),
+//                    front faces per batch (clockwise for mirrored ones), the
+//                    lit program, the sampled shadow map on texture unit 0.
+//   OutlinePass      depth test and culling off, stencil test on (cleared
+//                    per object), colour writes off while the silhouette
+//                    marks the stencil, the outline program.
+//
+// What each pass hands OpenGL (draw calls, instances, vertices, triangles)
+// is added up in the engine's SceneDrawCounts (scene_draw_counts.h).
+//
+// In debug builds each pass is followed by a look at glGetError; an error is
+// reported through the engine's error log against the camera, naming the pass
+// ("GL error 0x502 after the outline pass"). Release builds skip the look.
 #pragma once
 
 #include <memory>
@@ -33,18 +85,26 @@ class SceneRenderer {
   // The screen where no camera draws.
   static constexpr Vec4 kClearColor{0.55f, 0.72f, 0.86f, 1.0f};
 
-  // Needs a current OpenGL 3.3 context.
+  // Needs a current OpenGL 3.3 (or ES 3.0) context.
   SceneRenderer();
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // `clearColor`: clear to the sky too (the first camera of a frame): the
-  // level's Lighting skyColor, or the camera's background colour.
+  // The scene as `camera` sees it, over (0, 0, pixels) of the framebuffer
+  // bound now. `clearColor`: clear to the sky too (the first camera of a
+  // frame): the level's Lighting skyColor, or the camera's background colour.
   void Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor);
 
  private:
   struct Gpu;
+  struct Frame;  // what the passes of one Render share
+
+  void KeptShadowPass(Frame& frame);
+  void FrameShadowPass(Frame& frame);
+  void LitPass(Frame& frame);
+  void OutlinePass(const Frame& frame);
+
   std::unique_ptr<Gpu> gpu_;
 };
 

@@ -142,6 +142,8 @@ TEST_F(DesktopGame, AFindThroughTheWindowOutlinesTheTargetAndShowsTheResult) {
   const Rect star = ScreenRectOf("Star1");
   EXPECT_TRUE(Shows(
       result, star.center(), [](Vec3 c) { return c.r > 0.7f && c.b < 0.4f; }, "a gold star"));
+  // Nothing went wrong on the way, the outline pass's GL calls included.
+  EXPECT_TRUE(game->errors.empty()) << game->errors.front();
 }
 
 }  // namespace
