@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/gl/gl.h"
+#include "platform/gl/picture_renderer.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/ui_renderer.h"
 
@@ -23,12 +24,32 @@ void GlFrame::DrawOverlay(Engine& engine, ScreenSize pixels) {
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
-  if (ui_ == nullptr) ui_ = std::make_unique<UiRenderer>(engine.resources().root());
+  EnsureUi(engine);
   ui_->Draw(engine, pixels);
   clearedThisFrame_ = false;
 }
 
+void GlFrame::EnsureUi(Engine& engine) {
+  if (ui_ == nullptr) ui_ = std::make_unique<UiRenderer>(engine.resources().root());
+}
+
+std::optional<std::string> GlFrame::Photograph(Engine& engine, Camera& camera,
+                                               const PictureRequest& request) {
+  EnsureUi(engine);
+  if (pictures_ == nullptr) pictures_ = std::make_unique<PictureRenderer>();
+  const GLuint texture =
+      pictures_->Photograph(*scene_, engine, camera, request.side, request.supersampling);
+  if (texture == 0) return std::nullopt;
+  ui_->AdoptPicture(request.sprite, texture, request.side, request.side);
+  return request.sprite;
+}
+
+unsigned int GlFrame::DrawnPicture(const std::string& sprite) const {
+  return ui_ != nullptr ? ui_->DrawnPicture(sprite) : 0;
+}
+
 void GlFrame::Remake() {
+  pictures_.reset();
   ui_.reset();
   scene_ = std::make_unique<SceneRenderer>();
   clearedThisFrame_ = false;

@@ -446,6 +446,9 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor) {
   Gpu& gpu = *gpu_;
+  // The lit pass draws where the caller pointed: the screen, or a picture's framebuffer.
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   std::vector<DrawItem>& items = gpu.items;
   CollectDrawItems(engine, items);
   std::vector<OutlinedObject>& outlined = gpu.outlined;
@@ -475,7 +478,7 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
   const GLuint shadowMap = gpu.DrawShadowPass(items, wantedLightView);
   const Mat4 lightViewProjection = gpu.shownLightView;
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 
   // Lit pass.
   glViewport(0, 0, pixels.width, pixels.height);

@@ -40,7 +40,8 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // `clearColor`: clear to the sky too (the first camera of a frame): the
-  // level's Lighting skyColor, or the camera's background colour.
+  // level's Lighting skyColor, or the camera's background colour. Draws into
+  // the framebuffer bound when it is called (the screen's, or a picture's).
   void Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor);
 
  private:

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ class WebBackend final : public Backend {
   NetworkReachability internetReachability() const override;
   void OpenURL(const std::string& url) override;
   std::string systemLanguage() const override;  // navigator.language
+  // While the context is lost nothing is drawn: the level keeps its pictures.
+  bool canPhotograph() const override { return !contextLost_; }
+  std::optional<std::string> PhotographTarget(Engine& engine, Camera& camera,
+                                              const PictureRequest& request) override;
 
   // Drawing-buffer pixels per CSS pixel, as of this frame.
   double pixelRatio() const { return pixelRatio_; }
