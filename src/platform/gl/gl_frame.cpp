@@ -37,15 +37,24 @@ std::optional<std::string> GlFrame::Photograph(Engine& engine, Camera& camera,
                                                const PictureRequest& request) {
   EnsureUi(engine);
   if (pictures_ == nullptr) pictures_ = std::make_unique<PictureRenderer>();
+  // A picture drawn again (the level restarted) goes into the texture it
+  // had, when that is of the size asked.
+  const UiRenderer::DrawnTexture before = ui_->DrawnPicture(request.sprite);
+  const GLuint reuse = before.width == request.side && before.height == request.side
+                           ? static_cast<GLuint>(before.texture)
+                           : 0;
   const GLuint texture =
-      pictures_->Photograph(*scene_, engine, camera, request.side, request.supersampling);
+      pictures_->Photograph(*scene_, engine, camera, request.side, request.supersampling, reuse);
   if (texture == 0) return std::nullopt;
   ui_->AdoptPicture(request.sprite, texture, request.side, request.side);
   return request.sprite;
 }
 
-unsigned int GlFrame::DrawnPicture(const std::string& sprite) const {
-  return ui_ != nullptr ? ui_->DrawnPicture(sprite) : 0;
+unsigned int GlFrame::DrawnPicture(const std::string& sprite, int* side) const {
+  const UiRenderer::DrawnTexture drawn =
+      ui_ != nullptr ? ui_->DrawnPicture(sprite) : UiRenderer::DrawnTexture{};
+  if (side != nullptr) *side = drawn.width;
+  return drawn.texture;
 }
 
 void GlFrame::Remake() {

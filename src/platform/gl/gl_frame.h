@@ -43,9 +43,9 @@ class GlFrame {
   // when this GL cannot draw it.
   std::optional<std::string> Photograph(Engine& engine, Camera& camera,
                                         const PictureRequest& request);
-  // The texture of a picture Photograph drew (0 for none), for tests that
-  // look at its pixels.
-  unsigned int DrawnPicture(const std::string& sprite) const;
+  // The texture of a picture Photograph drew (0 for none) and its side, for
+  // tests that look at its pixels.
+  unsigned int DrawnPicture(const std::string& sprite, int* side = nullptr) const;
 
  private:
   std::unique_ptr<SceneRenderer> scene_;

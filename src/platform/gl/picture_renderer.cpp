@@ -10,46 +10,33 @@ namespace {
 // Larger pictures than this are refused rather than drawn.
 constexpr int kLargestCanvas = 4096;
 
-void SetSampling(bool mipmaps) {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-GLuint MakeColorTexture(int size) {
+GLuint MakePictureTexture(int side) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  SetSampling(true);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return texture;
-}
-
-int PowerOfTwoAtMost(int value) {
-  int power = 1;
-  while (power * 2 <= value) power *= 2;
-  return power;
 }
 
 }  // namespace
 
 PictureRenderer::PictureRenderer() {
-  glGenFramebuffers(1, &readFramebuffer_);
   glGenFramebuffers(1, &drawFramebuffer_);
 }
 
 PictureRenderer::~PictureRenderer() {
   DropCanvas();
   glDeleteFramebuffers(1, &drawFramebuffer_);
-  glDeleteFramebuffers(1, &readFramebuffer_);
 }
 
 void PictureRenderer::DropCanvas() {
   glDeleteFramebuffers(1, &canvasFramebuffer_);
   glDeleteRenderbuffers(1, &canvasDepth_);
-  glDeleteTextures(1, &canvasColor_);
+  glDeleteRenderbuffers(1, &canvasColor_);
   canvasFramebuffer_ = canvasDepth_ = canvasColor_ = 0;
   canvasSize_ = 0;
 }
@@ -57,15 +44,16 @@ void PictureRenderer::DropCanvas() {
 bool PictureRenderer::EnsureCanvas(int size) {
   if (size == canvasSize_ && canvasFramebuffer_ != 0) return true;
   DropCanvas();
-  canvasColor_ = MakeColorTexture(size);
-  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenRenderbuffers(1, &canvasColor_);
+  glBindRenderbuffer(GL_RENDERBUFFER, canvasColor_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size, size);
   glGenRenderbuffers(1, &canvasDepth_);
   glBindRenderbuffer(GL_RENDERBUFFER, canvasDepth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size, size);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glGenFramebuffers(1, &canvasFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvasColor_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvasColor_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                             canvasDepth_);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -79,8 +67,8 @@ bool PictureRenderer::EnsureCanvas(int size) {
 }
 
 GLuint PictureRenderer::Photograph(SceneRenderer& scene, Engine& engine, Camera& camera, int side,
-                                   int supersampling) {
-  const int factor = PowerOfTwoAtMost(std::max(supersampling, 1));
+                                   int supersampling, GLuint reuse) {
+  const int factor = supersampling >= 2 ? 2 : 1;
   if (side <= 0 || side > kLargestCanvas / factor) return 0;
   const int size = side * factor;
   if (!EnsureCanvas(size)) return 0;
@@ -88,23 +76,15 @@ GLuint PictureRenderer::Photograph(SceneRenderer& scene, Engine& engine, Camera&
   glBindFramebuffer(GL_FRAMEBUFFER, canvasFramebuffer_);
   scene.Render(engine, camera, ScreenSize{size, size}, true);
 
-  // The mipmap `factor` times smaller is the picture averaged over each
-  // factor x factor square of rendered pixels.
-  glBindTexture(GL_TEXTURE_2D, canvasColor_);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  int level = 0;
-  for (int shrink = factor; shrink > 1; shrink /= 2) ++level;
-
-  const GLuint picture = MakeColorTexture(side);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer_);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvasColor_,
-                         level);
+  const GLuint picture = reuse != 0 ? reuse : MakePictureTexture(side);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvasFramebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer_);
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
-  // The drawn rows run bottom up; the UI's pictures top down.
-  glBlitFramebuffer(0, 0, side, side, 0, side, side, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Halved with filtering, each picture pixel is the mean of the 2 x 2 drawn
+  // under it; and the drawn rows run bottom up, the UI's pictures top down.
+  glBlitFramebuffer(0, 0, size, size, 0, side, side, 0, GL_COLOR_BUFFER_BIT,
+                    factor > 1 ? GL_LINEAR : GL_NEAREST);
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glBindTexture(GL_TEXTURE_2D, picture);
   glGenerateMipmap(GL_TEXTURE_2D);

@@ -307,15 +307,16 @@ void UiRenderer::AdoptPicture(std::string_view sprite, unsigned int texture, int
   shown = texture;
 }
 
-unsigned int UiRenderer::DrawnPicture(std::string_view sprite) const {
+UiRenderer::DrawnTexture UiRenderer::DrawnPicture(std::string_view sprite) const {
   const Gpu& gpu = *gpu_;
   for (int id = 0; id < gpu.sprites.count(); ++id) {
     const SpriteImage& image = gpu.sprites.image(id);
     if (image.drawn && image.path == sprite &&
-        static_cast<std::size_t>(id) < gpu.spriteTextures.size())
-      return gpu.spriteTextures[static_cast<std::size_t>(id)];
+        static_cast<std::size_t>(id) < gpu.spriteTextures.size()) {
+      return {gpu.spriteTextures[static_cast<std::size_t>(id)], image.width, image.height};
+    }
   }
-  return 0;
+  return {};
 }
 
 void UiRenderer::Draw(Engine& engine, ScreenSize pixels) {
