@@ -29,6 +29,7 @@
 #if !defined(__EMSCRIPTEN__)
 #include "platform/linux/network_interfaces.h"
 #endif
+#include "pictures/target_pictures.h"
 #include "platform/platform_components.h"
 #include "platform/random.h"
 #include "platform/scene_components.h"
@@ -68,6 +69,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<KeyboardShortcuts>();
   registry.Register<MuteLabel>();
   registry.Register<VersionLabel>();
+  registry.Register<TargetPictures>();
 }
 
 GameSession::GameSession(const SessionOptions& options, std::unique_ptr<Backend> backend)

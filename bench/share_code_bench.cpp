@@ -24,9 +24,10 @@
 // handed to the loader as a restart, the frames until the level is handed
 // over to play and one more (the counter `frames`: the loader takes a frame
 // to clear the stage and one to hand the new level over). Goal: under 20 ms.
-// BM_OpenShareCodeDesktop: the same in the game's window, every frame drawn,
-// the target picture among them (run it under xvfb-run); BM_DesktopFrame:
-// one frame of the first level in that window, for reference.
+// BM_OpenShareCodeDesktop: the same in the game's window, every frame drawn
+// and the three target pictures drawn by the game itself (the counter
+// `pictures`; run it under xvfb-run); BM_DesktopFrame: one frame of the
+// first level in that window, for reference.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -266,6 +267,11 @@ void OpenShareCodeIn(ts::GameSession& session, benchmark::State& state) {
     }
     session.Step();  // its first frame on the screen, the target picture in it
     state.counters["frames"] = frames + 1;
+    int drawn = 0;  // the target pictures the game drew itself (none headless)
+    for (const ts::ImageRef& sample : game.currentLevel->samples) {
+      if (sample.path.rfind("Photographed/", 0) == 0) ++drawn;
+    }
+    state.counters["pictures"] = drawn;
     state.PauseTiming();
     game.LevelSkip();
     session.Step(3);

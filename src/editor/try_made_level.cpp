@@ -2,6 +2,7 @@
 
 #include "level/build_level.h"
 #include "level/game_manager.h"
+#include "pictures/target_pictures.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/kit_expansion.h"
@@ -23,6 +24,7 @@ void TryMadeLevel(GameManager& game, const nlohmann::json& gameLevel) {
   Engine& engine = game.engine();
   const std::string source = "the level made in the editor";
   nlohmann::json expanded = WithKitsExpanded(gameLevel, engine.resources(), source);
+  AddTargetPictures(expanded);  // the targets' own pictures, where the backend can draw them
   std::shared_ptr<const Template> level = ReadTemplate(engine, expanded, source);
   LoaderOf(game).madeLevel = std::move(level);
   game.LevelRestart();

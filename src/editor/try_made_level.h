@@ -1,5 +1,6 @@
 // Trying a made level: it is built in place of the player's level and played
-// as any level is (the target pictures, the taps, the record and the stars),
+// as any level is (the target pictures, the taps, the record and the stars;
+// the pictures drawn by the game where it can, target_pictures.h),
 // and its completion or skip moves nothing on (BuildLevel::madeLevel). Ending
 // the try builds the player's own level again.
 #pragma once

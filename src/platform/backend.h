@@ -3,6 +3,7 @@
 // hands it to the Engine.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@ class Engine;
 struct ScreenSize {
   int width = 0;
   int height = 0;
+};
+
+// A picture the game asks the backend to draw: what a camera sees, `side`
+// pixels square (rendered `supersampling` times larger and averaged down),
+// shown from then on by the UI images whose sprite is `sprite`.
+struct PictureRequest {
+  std::string sprite;
+  int side = 256;
+  int supersampling = 1;
 };
 
 enum class NetworkReachability { kNotReachable, kViaCarrier, kViaLocalArea };
@@ -49,6 +59,23 @@ class Backend {
   // its on-screen keyboard meanwhile. Typed text reaches the game through
   // InputFrame::typedText whichever it is.
   virtual void SetTextInputActive(bool /*active*/) {}
+
+  // Whether PhotographTarget draws anything here, so that the game need not
+  // set a picture up for nothing.
+  virtual bool canPhotograph() const { return false; }
+  // Draws what `camera` sees of the scene as it stands now (the camera need
+  // not be enabled: the engine does not draw it) into a picture kept by the
+  // backend and registered as `request.sprite`, which it returns; a sprite
+  // of that name drawn before is replaced. Nothing where the backend draws
+  // no pictures (headless, or a browser whose context is lost): the caller
+  // keeps the picture it had.
+  virtual std::optional<std::string> PhotographTarget(Engine& engine, Camera& camera,
+                                                      const PictureRequest& request) {
+    (void)engine;
+    (void)camera;
+    (void)request;
+    return std::nullopt;
+  }
 };
 
 }  // namespace ts

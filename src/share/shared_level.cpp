@@ -6,6 +6,7 @@
 
 #include "level/build_level.h"
 #include "level/game_manager.h"
+#include "pictures/target_pictures.h"
 #include "platform/engine.h"
 #include "platform/kit_expansion.h"
 #include "platform/kit_library.h"
@@ -37,6 +38,7 @@ SharedLevel ReadSharedLevel(Engine& engine, std::string_view code) {
   try {
     KitLibrary kits(engine.resources());
     ExpandKits(*decoded.level, kits, source);
+    AddTargetPictures(*decoded.level);  // drawn by the game where the backend can
     std::shared_ptr<const Template> level = ReadTemplate(engine, *decoded.level, source);
     return {std::move(level), ShareCodeFault::kNone, {}};
   } catch (const AssetError& error) {

@@ -29,7 +29,8 @@ struct SharedLevel {
   std::string reason;  // English: why not, naming the share code
 };
 
-// Decodes `code` and builds its level's template (kits expanded). A level
+// Decodes `code` and builds its level's template (kits expanded, the
+// targets' pictures drawn by the game where it can: target_pictures.h). A level
 // that decodes but cannot be built (a component field it cannot read, a
 // path that names no object) is refused as kUnknownField with the loader's
 // message. Reads the assets only; the data folder is not touched.

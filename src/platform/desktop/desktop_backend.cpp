@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_backend.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -230,6 +231,45 @@ void DesktopBackend::Present(Engine& engine) {
 
 std::string DesktopBackend::systemLanguage() const {
   return LocaleLanguage([](const char* name) { return std::getenv(name); });
+}
+
+}  // namespace ts
+
+namespace ts {
+
+std::optional<std::string> DesktopBackend::PhotographTarget(Engine& engine, Camera& camera,
+                                                            const PictureRequest& request) {
+  return frame_->Photograph(engine, camera, request);
+}
+
+std::optional<FramePixels> DesktopBackend::ReadDrawnPicture(const std::string& sprite) const {
+  const GLuint texture = frame_->DrawnPicture(sprite);
+  if (texture == 0) return std::nullopt;
+  GLint width = 0;
+  GLint height = 0;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  std::optional<FramePixels> pixels = ReadFramebuffer(width, height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  glReadBuffer(GL_BACK);
+  if (!pixels) return std::nullopt;
+  // The picture's rows run top down, as the interface shows them.
+  const std::size_t row = static_cast<std::size_t>(pixels->width) * 3;
+  for (int y = 0; y < pixels->height / 2; ++y) {
+    std::swap_ranges(
+        pixels->rgb.begin() + static_cast<std::ptrdiff_t>(row * y),
+        pixels->rgb.begin() + static_cast<std::ptrdiff_t>(row * (y + 1)),
+        pixels->rgb.begin() + static_cast<std::ptrdiff_t>(row * (pixels->height - 1 - y)));
+  }
+  return pixels;
 }
 
 }  // namespace ts

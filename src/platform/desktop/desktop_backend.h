@@ -15,6 +15,7 @@
 // RenderCamera draws the scene as the camera sees it (SceneRenderer); the
 // first camera of a frame clears the screen, later ones only the depth.
 // Present draws the particle bursts and the canvases over it (UiRenderer).
+// PhotographTarget draws a picture offscreen for the interface (GlFrame).
 //
 // OpenURL records the address and hands it to the opener, if one is set (the
 // executable's is the system browser). Reachability is the source's answer
@@ -74,6 +75,12 @@ class DesktopBackend final : public Backend {
   // From the environment, as the C library's locale takes it (LocaleLanguage).
   std::string systemLanguage() const override;
   Clipboard* clipboard() override { return clipboard_.get(); }
+  bool canPhotograph() const override { return true; }
+  std::optional<std::string> PhotographTarget(Engine& engine, Camera& camera,
+                                              const PictureRequest& request) override;
+  // The pixels of a picture PhotographTarget drew (rows bottom up, as the
+  // screen's), for tests; nothing for a sprite it did not draw.
+  std::optional<FramePixels> ReadDrawnPicture(const std::string& sprite) const;
 
   void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
   void SetReachabilitySource(std::function<NetworkReachability()> source) {

@@ -4,11 +4,18 @@
 // (UiRenderer). A frame that no camera drew still shows the background rather
 // than the last frame's leftovers.
 //
+// Pictures of the scene for the interface (Photograph) are drawn between
+// frames by the same SceneRenderer into a framebuffer of their own
+// (PictureRenderer) and handed to the UiRenderer to show.
+//
 // Made with a current GL context; the GL objects go with it. Remake() drops
-// and rebuilds them, for a context that was lost and has come back.
+// and rebuilds them, for a context that was lost and has come back (the
+// pictures drawn before go with them).
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/backend.h"
 
@@ -16,6 +23,7 @@ namespace ts {
 
 class Camera;
 class Engine;
+class PictureRenderer;
 class SceneRenderer;
 class UiRenderer;
 
@@ -31,10 +39,19 @@ class GlFrame {
   // starts a new frame.
   void DrawOverlay(Engine& engine, ScreenSize pixels);
   void Remake();
+  // Backend::PhotographTarget: the sprite the picture shows as, or nothing
+  // when this GL cannot draw it.
+  std::optional<std::string> Photograph(Engine& engine, Camera& camera,
+                                        const PictureRequest& request);
+  // The texture of a picture Photograph drew (0 for none) and its side, for
+  // tests that look at its pixels.
+  unsigned int DrawnPicture(const std::string& sprite, int* side = nullptr) const;
 
  private:
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;  // made on the first overlay, when the assets are known
+  std::unique_ptr<PictureRenderer> pictures_;  // made with the first picture
+  void EnsureUi(Engine& engine);
   bool clearedThisFrame_ = false;
 };
 

@@ -202,6 +202,7 @@ struct UiRenderer::Gpu {
   void ReleaseRestingSprites() {
     constexpr std::uint64_t kSpriteRestFrames = 180;
     for (std::size_t id = 0; id < spriteTextures.size() && id < spriteLastDrawn.size(); ++id) {
+      if (sprites.image(static_cast<int>(id)).drawn) continue;  // no file to read it again from
       if (spriteTextures[id] != 0 && frame - spriteLastDrawn[id] > kSpriteRestFrames) {
         glDeleteTextures(1, &spriteTextures[id]);
         spriteTextures[id] = 0;
@@ -293,6 +294,30 @@ UiRenderer::UiRenderer(std::filesystem::path assetsRoot)
       gpu_(std::make_unique<Gpu>(Font::FromCatalogue(assetsRoot_))) {}
 
 UiRenderer::~UiRenderer() = default;
+
+void UiRenderer::AdoptPicture(std::string_view sprite, unsigned int texture, int width,
+                              int height) {
+  Gpu& gpu = *gpu_;
+  const auto id = static_cast<std::size_t>(gpu.sprites.Adopt(sprite, width, height));
+  if (gpu.spriteTextures.size() <= id) gpu.spriteTextures.resize(id + 1, 0);
+  if (gpu.spriteLastDrawn.size() < gpu.spriteTextures.size())
+    gpu.spriteLastDrawn.resize(gpu.spriteTextures.size(), 0);
+  GLuint& shown = gpu.spriteTextures[id];
+  if (shown != 0 && shown != texture) glDeleteTextures(1, &shown);
+  shown = texture;
+}
+
+UiRenderer::DrawnTexture UiRenderer::DrawnPicture(std::string_view sprite) const {
+  const Gpu& gpu = *gpu_;
+  for (int id = 0; id < gpu.sprites.count(); ++id) {
+    const SpriteImage& image = gpu.sprites.image(id);
+    if (image.drawn && image.path == sprite &&
+        static_cast<std::size_t>(id) < gpu.spriteTextures.size()) {
+      return {gpu.spriteTextures[static_cast<std::size_t>(id)], image.width, image.height};
+    }
+  }
+  return {};
+}
 
 void UiRenderer::Draw(Engine& engine, ScreenSize pixels) {
   if (pixels.width <= 0 || pixels.height <= 0) return;

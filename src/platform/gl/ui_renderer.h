@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/backend.h"
 
@@ -27,6 +28,19 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   void Draw(Engine& engine, ScreenSize pixels);
+
+  // Shows `texture` (width x height, rows top down, with mipmaps) wherever an
+  // image's sprite is `sprite`, in place of any picture of that name; the
+  // renderer owns the texture from now on and keeps it while it lives.
+  void AdoptPicture(std::string_view sprite, unsigned int texture, int width, int height);
+  // The texture shown for `sprite` and its size, if the game drew it
+  // (texture 0 otherwise).
+  struct DrawnTexture {
+    unsigned int texture = 0;
+    int width = 0;
+    int height = 0;
+  };
+  DrawnTexture DrawnPicture(std::string_view sprite) const;
 
  private:
   struct Gpu;

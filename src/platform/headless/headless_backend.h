@@ -1,6 +1,9 @@
 // HeadlessBackend: no window, no sound device, a fixed clock. Every test runs
 // on it, and `timeseek --headless` plays on it.
 //
+// It draws no pictures (Backend::PhotographTarget): a made level keeps its
+// kits' pictures.
+//
 // Input is a script: each frame takes the next queued InputFrame; with the
 // queue empty the pointer stays where it was (a held button stays held) and
 // lifted touches disappear while held ones become stationary. Pause and focus

@@ -72,8 +72,25 @@ int SpriteLibrary::Find(Engine& engine, std::string_view path) {
   return id;
 }
 
+int SpriteLibrary::Adopt(std::string_view path, int width, int height) {
+  auto it = ids_.find(path);
+  if (it == ids_.end()) it = ids_.emplace(std::string(path), kNone).first;
+  if (it->second == kNone) {
+    it->second = static_cast<int>(images_.size());
+    images_.emplace_back();
+  }
+  SpriteImage& image = images_[static_cast<std::size_t>(it->second)];
+  image.path = std::string(path);
+  image.width = width;
+  image.height = height;
+  std::vector<std::uint8_t>().swap(image.pixels);
+  image.drawn = true;
+  return it->second;
+}
+
 bool SpriteLibrary::Reread(Engine& engine, int id) {
   SpriteImage& image = images_.at(static_cast<std::size_t>(id));
+  if (image.drawn) return false;  // nothing to read: its texture was all there was
   try {
     SpriteImage again = Decode(engine.resources().FileOf(image.path, ".png"));
     if (again.width != image.width || again.height != image.height) {

@@ -22,6 +22,8 @@ struct SpriteImage {
   // RGBA, rows top down; a renderer may release it (ReleasePixels) once it
   // has its own copy.
   std::vector<std::uint8_t> pixels;
+  // Drawn by the game (Adopt): no file to read, the renderer holds the only copy.
+  bool drawn = false;
 };
 
 class SpriteLibrary {
@@ -30,6 +32,11 @@ class SpriteLibrary {
 
   // The sprite's id, or kNone when it cannot be shown.
   int Find(Engine& engine, std::string_view path);
+
+  // A picture the game drew rather than read (a made level's target): `path`
+  // names it from now on, with no file behind it, in place of whatever it
+  // named before. Returns its id.
+  int Adopt(std::string_view path, int width, int height);
 
   // Reads the picture of `id` again into its pixels, for a renderer that let
   // its copy go; false (and a warning) when the file cannot be read now.

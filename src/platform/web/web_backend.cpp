@@ -245,4 +245,10 @@ void WebBackend::Present(Engine& engine) {
   if (!contextLost_) frame_->DrawOverlay(engine, pixels_);
 }
 
+std::optional<std::string> WebBackend::PhotographTarget(Engine& engine, Camera& camera,
+                                                        const PictureRequest& request) {
+  if (contextLost_) return std::nullopt;
+  return frame_->Photograph(engine, camera, request);
+}
+
 }  // namespace ts

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ class WebBackend final : public Backend {
   Clipboard* clipboard() override { return &clipboard_; }
   std::string pageAddress() const override;  // location, without its query
   void SetTextInputActive(bool active) override;
+  // While the context is lost nothing is drawn: the level keeps its pictures.
+  bool canPhotograph() const override { return !contextLost_; }
+  std::optional<std::string> PhotographTarget(Engine& engine, Camera& camera,
+                                              const PictureRequest& request) override;
 
   // Drawing-buffer pixels per CSS pixel, as of this frame.
   double pixelRatio() const { return pixelRatio_; }

@@ -1,4 +1,4 @@
-#include "app/picture_framing.h"
+#include "pictures/picture_framing.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 // The target pictures' camera: whatever the view direction, the object ends
 // up centred, spanning the asked share of the picture, between the clip planes.
-#include "app/picture_framing.h"
+#include "pictures/picture_framing.h"
 
 #include <algorithm>
 #include <ostream>
