@@ -68,7 +68,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
 }
 
 GameSession::GameSession(const SessionOptions& options, std::unique_ptr<Backend> backend)
-    : backend_(std::move(backend)), headless_(dynamic_cast<HeadlessBackend*>(backend_.get())) {
+    : backend_(std::move(backend)) {
   if (backend_ == nullptr) {
     throw std::invalid_argument("a game session was given no backend");
   }

@@ -41,7 +41,8 @@ class GameSession {
   // the system's network unless options.offline). Native builds only: the web
   // build has no default backend, and the page hands in its own.
   explicit GameSession(const SessionOptions& options);
-  // On `backend`, which must not be null.
+  // On `backend`, which must not be null. headless() works only on the
+  // session's own default backend.
   GameSession(const SessionOptions& options, std::unique_ptr<Backend> backend);
 
   // Loads the game scene; throws AssetError naming the file on failure.
@@ -80,7 +81,7 @@ class GameSession {
 
  private:
   std::unique_ptr<Backend> backend_;
-  HeadlessBackend* headless_;  // backend_ when it is the headless one, else null
+  HeadlessBackend* headless_ = nullptr;  // backend_ when the session made it
   std::unique_ptr<Engine> engine_;
   std::function<void(std::uint64_t)> beforeFrame_;
 };

@@ -7,6 +7,8 @@
 namespace ts {
 
 GameSession::GameSession(const SessionOptions& options)
-    : GameSession(options, MakeDefaultBackend(DefaultBackendOptions{options.offline})) {}
+    : GameSession(options, MakeDefaultBackend(DefaultBackendOptions{options.offline})) {
+  headless_ = static_cast<HeadlessBackend*>(backend_.get());  // MakeDefaultBackend's
+}
 
 }  // namespace ts
