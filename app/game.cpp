@@ -13,6 +13,7 @@
 #include "app/scratch_folder.h"
 #include "app/share_play.h"
 #include "platform/application.h"
+#include "platform/executable_folder.h"
 #include "profile/data_folder_lock.h"
 
 #ifndef TIMESEEK_DEFAULT_ASSETS
@@ -28,12 +29,18 @@ constexpr std::int64_t kDefaultFrames = 600;
 // Where an installed game keeps its assets, from its own executable's place,
 // wherever the prefix is: games/timeseek and share/games/timeseek (Debian's
 // place for games, as the package installs it), or bin/timeseek and
-// share/timeseek/assets.
+// share/timeseek/assets. When the executable's place cannot be told the game
+// says why and goes on with the source tree.
 std::filesystem::path InstalledAssets() {
+  std::filesystem::path folder;
+  try {
+    folder = ExecutableFolder();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "timeseek: not looking for installed assets: %s\n", error.what());
+    return {};
+  }
+  const std::filesystem::path prefix = folder.parent_path();
   std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  const std::filesystem::path prefix = executable.parent_path().parent_path();
   for (const std::filesystem::path& assets :
        {prefix / "share" / "games" / "timeseek", prefix / "share" / "timeseek" / "assets"}) {
     if (std::filesystem::is_directory(assets, error)) return assets;

@@ -26,9 +26,6 @@
 #include "level/level_manager.h"
 #include "locale/locale_components.h"
 #include "platform/audio/audio_source.h"
-#if !defined(__EMSCRIPTEN__)
-#include "platform/linux/network_interfaces.h"
-#endif
 #include "pictures/target_pictures.h"
 #include "platform/platform_components.h"
 #include "platform/random.h"
@@ -75,19 +72,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
 GameSession::GameSession(const SessionOptions& options, std::unique_ptr<Backend> backend)
     : backend_(std::move(backend)) {
   if (backend_ == nullptr) {
-    auto headless = std::make_unique<HeadlessBackend>();
-    headless_ = headless.get();
-    backend_ = std::move(headless);
-    // The system's interfaces, asked each time the game asks (on a return to
-    // the foreground); --offline pins the answer. Opened web addresses stay
-    // recorded by the headless backend, never handed to a browser.
-    if (options.offline) {
-      headless_->SetInternetReachability(NetworkReachability::kNotReachable);
-    } else {
-#if !defined(__EMSCRIPTEN__)  // the page always brings its own backend
-      headless_->SetReachabilitySource(&ReachabilityFromInterfaces);
-#endif
-    }
+    throw std::invalid_argument("a game session was given no backend");
   }
   EngineConfig config;
   config.assetsPath = options.assetsPath;

@@ -1,7 +1,7 @@
-// GameSession: the game scene on a backend (the headless one unless the
-// executable hands in its window), with handles to the game controller's
-// components, for the executable's modes (the window, plain frames, the
-// autoplay bot, the level checker) and for tests.
+// GameSession: the game scene on a backend (the platform's default, headless
+// one unless the executable hands in its window or the page its canvas), with
+// handles to the game controller's components, for the executable's modes
+// (the window, plain frames, the autoplay bot, the level checker) and for tests.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +37,13 @@ class GameSession {
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   static constexpr const char* kGameScene = "Scenes/Game";
 
-  // Without a backend the session runs on its own headless one.
-  explicit GameSession(const SessionOptions& options, std::unique_ptr<Backend> backend = nullptr);
+  // On the platform's default backend (platform/default_backend.h: headless,
+  // the system's network unless options.offline). Native builds only: the web
+  // build has no default backend, and the page hands in its own.
+  explicit GameSession(const SessionOptions& options);
+  // On `backend`, which must not be null. headless() works only on the
+  // session's own default backend.
+  GameSession(const SessionOptions& options, std::unique_ptr<Backend> backend);
 
   // Loads the game scene; throws AssetError naming the file on failure.
   void Start();
@@ -76,7 +81,7 @@ class GameSession {
 
  private:
   std::unique_ptr<Backend> backend_;
-  HeadlessBackend* headless_ = nullptr;  // backend_ when it is the headless one
+  HeadlessBackend* headless_ = nullptr;  // backend_ when the session made it
   std::unique_ptr<Engine> engine_;
   std::function<void(std::uint64_t)> beforeFrame_;
 };

@@ -26,8 +26,8 @@ import argparse
 import math
 import os
 import sys
-import tempfile
 
+import drawn_files
 import make_ui_images as ui
 
 ROOT = ui.ROOT
@@ -49,29 +49,7 @@ def maskable_shade(x, y):
 
 def render_at(shade, size):
     """Rows of 8-bit RGBA pixels of `shade` (drawn in the 256 square) at `size`."""
-    samples = 4 if size <= 128 else 2
-    scale = ui.SIZE / size
-    offsets = [(i + 0.5) / samples for i in range(samples)]
-    count = samples * samples
-    rows = []
-    for py in range(size):
-        row = []
-        for px in range(size):
-            r = g = b = a = 0.0
-            for oy in offsets:
-                for ox in offsets:
-                    c = shade((px + ox) * scale, (py + oy) * scale)
-                    r += c[0] * c[3]
-                    g += c[1] * c[3]
-                    b += c[2] * c[3]
-                    a += c[3]
-            if a <= 0.0:
-                row.append((0, 0, 0, 0))
-                continue
-            row.append((round(255 * r / a), round(255 * g / a), round(255 * b / a),
-                        round(255 * a / count)))
-        rows.append(row)
-    return rows
+    return ui.render(shade, size, samples=4 if size <= 128 else 2, scale=ui.SIZE / size)
 
 
 def hex_colour(colour):
@@ -153,45 +131,12 @@ def outputs():
 
 
 def write_all(out, quiet=False):
-    for relative, make in outputs():
-        path = os.path.join(out, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(make())
-        if not quiet:
-            print(f"wrote {path}")
-
-
-def same_content(old, new, relative):
-    if old == new:
-        return True
-    return relative.endswith(".png") and ui.png_content(old) == ui.png_content(new)
+    drawn_files.write_files(out, outputs(), quiet)
 
 
 def check():
     """0 when the committed icons are what this script draws, else 1."""
-    faults = []
-    with tempfile.TemporaryDirectory(prefix="timeseek-icons-") as scratch:
-        write_all(scratch, quiet=True)
-        for relative, _ in outputs():
-            committed = os.path.join(ROOT, relative)
-            try:
-                with open(committed, "rb") as f:
-                    old = f.read()
-            except OSError as error:
-                faults.append(f"{committed}: cannot read ({error.strerror})")
-                continue
-            with open(os.path.join(scratch, relative), "rb") as f:
-                new = f.read()
-            if not same_content(old, new, relative):
-                faults.append(f"{committed}: differs from what tools/make_icons.py draws")
-    for fault in faults:
-        print(fault, file=sys.stderr)
-    if faults:
-        print("run python3 tools/make_icons.py to redraw them", file=sys.stderr)
-        return 1
-    print("the icons are up to date")
-    return 0
+    return drawn_files.check_files(ROOT, outputs(), "tools/make_icons.py", "icons")
 
 
 def main(argv):

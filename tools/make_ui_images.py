@@ -51,8 +51,9 @@ import math
 import os
 import struct
 import sys
-import tempfile
 import zlib
+
+import drawn_files
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -80,29 +81,6 @@ def png_bytes(width, height, rgba_rows):
             chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
-def png_content(data):
-    """The chunks, header and uncompressed image data of a PNG, or None if it is not one.
-
-    Two files with the same content show the same picture even when another
-    zlib version packed them differently."""
-    if not data.startswith(b"\x89PNG\r\n\x1a\n"):
-        return None
-    pos, kinds, header, image = 8, [], b"", b""
-    while pos + 8 <= len(data):
-        length, = struct.unpack(">I", data[pos:pos + 4])
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        kinds.append(kind)
-        if kind == b"IHDR":
-            header = body
-        elif kind == b"IDAT":
-            image += body
-    try:
-        return kinds, header, zlib.decompress(image), data[pos:]
-    except zlib.error:
-        return None
-
-
 # ---------------------------------------------------------------- drawing
 
 
@@ -115,13 +93,13 @@ def over(top, bottom):
                  for i in range(3)) + (alpha,)
 
 
-def render(shade, size=SIZE):
-    """Rows of 8-bit RGBA pixels; `shade(x, y)` gives the colour at a point of
-    the 0..size square (y down). Colours are averaged premultiplied, so that
-    edges against transparency do not darken."""
-    step = 1.0 / SUPERSAMPLING
-    offsets = [(i + 0.5) * step for i in range(SUPERSAMPLING)]
-    count = SUPERSAMPLING * SUPERSAMPLING
+def render(shade, size=SIZE, samples=SUPERSAMPLING, scale=1.0):
+    """Rows of 8-bit RGBA pixels, each the average of samples x samples points;
+    `shade(x, y)` gives the colour at a point of the 0..size * scale square (y
+    down). Colours are averaged premultiplied, so that edges against
+    transparency do not darken."""
+    offsets = [(i + 0.5) / samples for i in range(samples)]
+    count = samples * samples
     rows = []
     for py in range(size):
         row = []
@@ -129,7 +107,7 @@ def render(shade, size=SIZE):
             r = g = b = a = 0.0
             for oy in offsets:
                 for ox in offsets:
-                    c = shade(px + ox, py + oy)
+                    c = shade((px + ox) * scale, (py + oy) * scale)
                     r += c[0] * c[3]
                     g += c[1] * c[3]
                     b += c[2] * c[3]
@@ -644,40 +622,20 @@ PICTURES = [
      for name, glyph in EVENT_GLYPHS]
 
 
+def outputs():
+    """(relative path, a function giving the file's bytes)."""
+    return [(relative, lambda shade=shade, size=size: png_bytes(size, size, render(shade, size)))
+            for relative, shade, size in PICTURES]
+
+
 def write_all(out, quiet=False):
-    for relative, shade, size in PICTURES:
-        path = os.path.join(out, relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(png_bytes(size, size, render(shade, size)))
-        if not quiet:
-            print(f"wrote {path}")
+    drawn_files.write_files(out, outputs(), quiet)
 
 
 def check():
     """0 when the committed pictures are what this script draws, else 1."""
-    faults = []
-    with tempfile.TemporaryDirectory(prefix="timeseek-ui-images-") as scratch:
-        write_all(scratch, quiet=True)
-        for relative, _, _ in PICTURES:
-            committed = os.path.join(ASSETS, relative)
-            try:
-                with open(committed, "rb") as f:
-                    old = f.read()
-            except OSError as error:
-                faults.append(f"{committed}: cannot read ({error.strerror})")
-                continue
-            with open(os.path.join(scratch, relative), "rb") as f:
-                new = f.read()
-            if old != new and png_content(old) != png_content(new):
-                faults.append(f"{committed}: differs from what tools/make_ui_images.py draws")
-    for fault in faults:
-        print(fault, file=sys.stderr)
-    if faults:
-        print("run python3 tools/make_ui_images.py to redraw them", file=sys.stderr)
-        return 1
-    print("the interface pictures are up to date")
-    return 0
+    return drawn_files.check_files(ASSETS, outputs(), "tools/make_ui_images.py",
+                                   "interface pictures")
 
 
 def main(argv):

@@ -10,6 +10,10 @@ test guards. Run it when a subsystem changes; it is not a gate of the test
 command, because a full table takes many minutes.
 
     python3 tools/plant_faults.py [--build build/debug] [--only ID ...] [--suites level,app]
+                                  [--jobs N]
+
+--jobs caps the build's jobs and the suites run at once (a shared machine);
+by default every core the machine has is used.
 
 The file is always put back, also when the build fails or the run is stopped;
 the tool refuses to start on a file with changes not committed, so that putting
@@ -78,12 +82,11 @@ def suite_binary(build, suite):
     return build / "tests" / suite / f"timeseek_{suite}_tests"
 
 
-def build_tests(build, suites):
+def build_tests(build, suites, jobs):
     targets = []
     for suite in suites:
         targets += ["--target", f"timeseek_{suite}_tests"]
-    result = subprocess.run(["cmake", "--build", str(build), "--parallel", str(os.cpu_count() or 4),
-                             *targets],
+    result = subprocess.run(["cmake", "--build", str(build), "--parallel", str(jobs), *targets],
                             cwd=ROOT, capture_output=True, text=True)
     return result.returncode == 0, result.stdout + result.stderr
 
@@ -100,8 +103,8 @@ def run_suite(build, suite):
     return suite, result.returncode == 0, "; ".join(failed[:3])
 
 
-def run_suites(build, suites):
-    with concurrent.futures.ThreadPoolExecutor(max_workers=len(suites)) as pool:
+def run_suites(build, suites, jobs):
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(len(suites), jobs)) as pool:
         return list(pool.map(lambda suite: run_suite(build, suite), suites))
 
 
@@ -136,7 +139,11 @@ def main():
                              "build's but the engine's)")
     parser.add_argument("--only", nargs="*", default=None, help="run only these row ids")
     parser.add_argument("--json", action="store_true", help="print one JSON line per row")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4,
+                        help="build jobs, and suites run at once (default: every core)")
     args = parser.parse_args()
+    if args.jobs < 1:
+        sys.exit(f"--jobs {args.jobs}: give at least one job")
 
     rows = read_table(args.table)
     if args.only:
@@ -163,10 +170,10 @@ def main():
     # A stop (Ctrl-C or a kill) raises inside the `with`, so the file is put back.
     signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
 
-    ok, log = build_tests(build, suites)
+    ok, log = build_tests(build, suites, args.jobs)
     if not ok:
         sys.exit("the unchanged code does not build:\n" + log[-2000:])
-    baseline = [suite for suite, passed, _ in run_suites(build, suites) if not passed]
+    baseline = [suite for suite, passed, _ in run_suites(build, suites, args.jobs) if not passed]
     if baseline:
         sys.exit(f"the unchanged code fails the suites {', '.join(baseline)}: mend that first")
 
@@ -174,8 +181,8 @@ def main():
     for row in rows:
         started = time.monotonic()
         with PlantedFault(row):
-            built, log = build_tests(build, suites)
-            outcomes = run_suites(build, suites) if built else []
+            built, log = build_tests(build, suites, args.jobs)
+            outcomes = run_suites(build, suites, args.jobs) if built else []
         seconds = time.monotonic() - started
         failing = [f"{suite}: {detail}" if detail else suite
                    for suite, passed, detail in outcomes if not passed]
@@ -194,7 +201,7 @@ def main():
         else:
             print(f"{verdict:>14}  {row['id']}: {row['fault']}"
                   + (f"  [{' | '.join(failing)}]" if failing else ""), flush=True)
-    build_tests(build, suites)  # leaves the build matching the code again
+    build_tests(build, suites, args.jobs)  # leaves the build matching the code again
     scored = caught + survived
     score = f"{caught}/{scored} caught" if scored else "nothing scored"
     print(f"score: {score}; {survived} survived; {stillborn} did not build")

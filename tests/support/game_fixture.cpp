@@ -147,7 +147,8 @@ GameFixture::GameFixture(const std::vector<LevelSketch>& levels, Profile profile
   options.assetsPath = assets_.path();
   options.dataPath = assets_.path() / "data";
   options.seed = 7;
-  session_ = std::make_unique<GameSession>(options, std::move(backend));
+  session_ = backend ? std::make_unique<GameSession>(options, std::move(backend))
+                     : std::make_unique<GameSession>(options);
   session_->engine().log().SetSink([this](LogLevel level, std::string_view message) {
     if (level == LogLevel::kError) errors.emplace_back(message);
   });
