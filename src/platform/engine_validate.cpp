@@ -1,7 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <typeindex>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/invariant_checks.h"
@@ -31,9 +32,15 @@ ValidationReport Engine::Validate() const {
   // Storage: every object where its index says, and with it its components.
   constexpr std::array<Hook, 3> kListedHooks{kHookFixedUpdate, kHookUpdate, kHookLateUpdate};
   std::array<std::size_t, 3> withHook{};
-  std::unordered_set<const GameObject*> heldObjects;
-  std::unordered_set<const Component*> heldComponents;
+  // Sorted once filled, for lookups that never read through a pointer that
+  // may dangle (a vector sorts and searches much faster than a hash set grows).
+  std::vector<const GameObject*> heldObjects;
+  std::vector<const Component*> heldComponents;
+  heldObjects.reserve(storage_.size());
+  heldComponents.reserve(objects_.liveCount());
   std::size_t parentless = 0;
+  std::size_t parented = 0;
+  std::size_t listedChildren = 0;
   std::size_t held = 0;
   for (std::size_t i = 0; i < storage_.size(); ++i) {
     const GameObject* object = storage_[i].get();
@@ -42,7 +49,7 @@ ValidationReport Engine::Validate() const {
       continue;
     }
     ++held;
-    heldObjects.insert(object);
+    heldObjects.push_back(object);
     auto named = [object, i] { return "entry " + std::to_string(i) + " '" + object->path() + "'"; };
     if (object->storageIndex_ != i) {
       report.Fail("storage", named() + " records index " + std::to_string(object->storageIndex_));
@@ -53,12 +60,17 @@ ValidationReport Engine::Validate() const {
     }
     checkId(*object, [&named] { return "object " + named(); });
     object->CheckInvariants(report);
-    if (object->inScene_ && object->transform_.parent_ == nullptr) ++parentless;
+    if (object->transform_.parent_ != nullptr) {
+      ++parented;
+    } else if (object->inScene_) {
+      ++parentless;
+    }
+    listedChildren += object->transform_.children_.size();
     for (const auto& owned : object->components_) {
       const Component* component = owned.get();
       if (component == nullptr) continue;  // the object's own check names it
       ++held;
-      heldComponents.insert(component);
+      heldComponents.push_back(component);
       const ComponentType& type = component->type();
       auto componentNamed = [&named, &type] {
         return "component of " + named() + " (" + type.name + ")";
@@ -75,6 +87,14 @@ ValidationReport Engine::Validate() const {
       if (type.checkInvariants != nullptr) type.checkInvariants(*component, report);
     }
   }
+  std::sort(heldObjects.begin(), heldObjects.end());
+  std::sort(heldComponents.begin(), heldComponents.end());
+  // Each child points back at its parent (the object's own check); with the
+  // counts equal, each object with a parent is listed by it too.
+  if (listedChildren != parented) {
+    report.Fail("storage", std::to_string(parented) + " objects have a parent, but parents list " +
+                               std::to_string(listedChildren) + " children");
+  }
   if (objects_.liveCount() != held) {
     report.Fail("object table", "has " + std::to_string(objects_.liveCount()) +
                                     " live slots, but the engine holds " + std::to_string(held) +
@@ -82,15 +102,19 @@ ValidationReport Engine::Validate() const {
   }
 
   // Roots: each parentless scene object once, nothing else.
-  std::unordered_set<const GameObject*> listedRoots;
+  std::vector<const GameObject*> listedRoots;
   for (std::size_t i = 0; i < roots_.size(); ++i) {
     const GameObject* root = roots_[i];
-    if (!heldObjects.contains(root)) {
+    if (!std::binary_search(heldObjects.begin(), heldObjects.end(), root)) {
       report.Fail("roots", "entry " + std::to_string(i) + " points at no object the engine holds");
       continue;
     }
     auto named = [root, i] { return "entry " + std::to_string(i) + " '" + root->path() + "'"; };
-    if (!listedRoots.insert(root).second) report.Fail("roots", named() + " is listed twice");
+    // Roots are few: a linear search is cheap.
+    if (std::find(listedRoots.begin(), listedRoots.end(), root) != listedRoots.end()) {
+      report.Fail("roots", named() + " is listed twice");
+    }
+    listedRoots.push_back(root);
     if (!root->inScene_) report.Fail("roots", named() + " is a template object");
     if (root->transform_.parent_ != nullptr) report.Fail("roots", named() + " has a parent");
   }

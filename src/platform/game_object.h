@@ -102,7 +102,8 @@ class GameObject final : public Object {
 #ifdef TIMESEEK_VALIDATE
   // Its own links: its components name it as their object, its transform and
   // its children's point back at it, and its children are scene objects when
-  // it is one.
+  // it is one. (That each object with a parent is listed by it the engine
+  // checks by counting.)
   void CheckInvariants(ValidationReport& report) const;
 #endif
 

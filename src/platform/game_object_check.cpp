@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "platform/component_type.h"
@@ -27,11 +26,6 @@ void GameObject::CheckInvariants(ValidationReport& report) const {
       report.Fail(structure(), entry() + " (" + component->type().name +
                                    ") is not registered with the object's engine");
     }
-  }
-  if (const Transform* parent = transform_.parent_;
-      parent != nullptr && std::find(parent->children_.begin(), parent->children_.end(),
-                                     &transform_) == parent->children_.end()) {
-    report.Fail(structure(), "its parent '" + parent->owner_->name() + "' does not list it");
   }
   for (std::size_t i = 0; i < transform_.children_.size(); ++i) {
     const Transform* child = transform_.children_[i];

@@ -13,7 +13,6 @@
 #ifdef TIMESEEK_VALIDATE
 #include <cstdint>
 #include <string_view>
-#include <unordered_set>
 #endif
 
 namespace ts {
@@ -50,10 +49,9 @@ class HookList {
   // waiting to join, orders ascending, and each entry a live scene component
   // that `held` contains, whose type has `hook` at its bucket's order, listed
   // once; `expected` is how many scene components have the hook. Disabled and
-  // not yet started components are listed too: a pass skips them.
+  // not yet started components are listed too: a pass skips them. `held` is sorted.
   void CheckInvariants(ValidationReport& report, std::string_view name, Hook hook,
-                       const std::unordered_set<const Component*>& held,
-                       std::size_t expected) const;
+                       const std::vector<const Component*>& held, std::size_t expected) const;
 #endif
 
  private:

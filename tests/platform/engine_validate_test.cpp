@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct ParentOf {
   friend constexpr auto MemberOf(ParentOf);
 };
 template struct Grant<ParentOf, &Transform::parent_>;
+struct ChildrenOf {
+  friend constexpr auto MemberOf(ChildrenOf);
+};
+template struct Grant<ChildrenOf, &Transform::children_>;
 struct UpdateList {
   friend constexpr auto MemberOf(UpdateList);
 };
@@ -146,6 +151,23 @@ class EngineValidateTest : public EngineTest {
     auto& items = orderZero();
     return static_cast<std::size_t>(std::find(items.begin(), items.end(), &component) -
                                     items.begin());
+  }
+  // Below the scene's roots and the two templates' roots.
+  std::size_t ObjectsWithAParent() {
+    std::vector<const Transform*> open;
+    for (const GameObject* top : engine->roots()) open.push_back(&top->transform());
+    open.push_back(&crate.transform());
+    open.push_back(&barrel.transform());
+    std::size_t count = 0;
+    while (!open.empty()) {
+      const Transform* transform = open.back();
+      open.pop_back();
+      for (int i = 0; i < transform->childCount(); ++i) {
+        ++count;
+        open.push_back(&transform->GetChild(i));
+      }
+    }
+    return count;
   }
   auto& dispatcher() { return MemberOf(DispatcherState{})(); }
   // The frame chain of orders 0 and above: groups 5 and 9.
@@ -323,6 +345,15 @@ const BreakCase kStorageCases[] = {
        parent = &t.other.transform();
        return Broken{"object 'Root': child 0 'Child' has another parent",
                      [&parent, &t] { parent = &t.root.transform(); }};
+     }},
+    {"ChildListedTwice",
+     [](EngineValidateTest& t) {
+       const std::size_t parented = t.ObjectsWithAParent();
+       std::vector<Transform*>& children = Private<ChildrenOf>(t.root.transform());
+       children.push_back(&t.child.transform());
+       return Broken{"storage: " + Text(parented) + " objects have a parent, but parents list " +
+                         Text(parented + 1) + " children",
+                     [&children] { children.pop_back(); }};
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Storage, EngineValidateBreak, ::testing::ValuesIn(kStorageCases),
