@@ -2,9 +2,9 @@
 // break the engine's bookkeeping on purpose (tests/platform/engine_validate_test.cpp),
 // with nothing in the class's own header for them.
 //
-// An explicit instantiation may name a private member (C++ [temp.spec.general]:
-// access is not checked there), and Grant hands that member's pointer out through
-// a friend function of a tag. Each member takes a tag and one instantiation:
+// An explicit instantiation may name a private member (the language checks no
+// access there), and Grant hands that member's pointer out through a friend
+// function of a tag. Each member takes a tag and one instantiation:
 //
 //   struct TableSlots { friend constexpr auto MemberOf(TableSlots); };
 //   template struct Grant<TableSlots, &ObjectTable::slots_>;
