@@ -2,23 +2,13 @@
 
 #include <algorithm>
 
+#include "frame/ordered_update_state.h"
 #include "platform/engine.h"
+#ifdef TIMESEEK_VALIDATE
+#include "platform/invariant_checks.h"
+#endif
 
 namespace ts {
-
-struct OrderedUpdate::State {
-  bool built = false;
-  // [step kind][0: negative orders, 1: orders 0 and above]
-  std::shared_ptr<OrderGroup> chains[3][2];
-  std::array<std::shared_ptr<OrderGroup>, kFreeListCapacity> freeList;
-  std::int32_t freeCount = 0;
-  Ref<OrderedUpdatePreCallback> preHost;
-  Ref<OrderedUpdatePostCallback> postHost;
-  // Groups dropped while a pass runs stay alive until the pass ends, so the
-  // pass can still read their next link.
-  int runDepth = 0;
-  std::vector<std::shared_ptr<OrderGroup>> dropped;
-};
 
 OrderedUpdate::State& OrderedUpdate::GetState() {
   Engine& engine = Engine::Current();
@@ -34,6 +24,11 @@ OrderedUpdate::State& OrderedUpdate::GetState() {
     State* owner = &state;
     engine.AddReleaseListener(
         [owner](const std::vector<Component*>& released) { ForgetReleased(*owner, released); });
+#ifdef TIMESEEK_VALIDATE
+    const ObjectTable* objects = &engine.objects();
+    engine.Context<InvariantChecks>().Add(
+        [owner, objects](ValidationReport& report) { CheckInvariants(*owner, *objects, report); });
+#endif
   }
   return state;
 }

@@ -25,6 +25,10 @@
 
 namespace ts {
 
+#ifdef TIMESEEK_VALIDATE
+class ValidationReport;
+#endif
+
 // UpdateCallback: one operation of one component, called once per step.
 // Two callbacks are equal when they name the same component and operation,
 // even when made separately. The dispatcher calls through a plain pointer
@@ -157,6 +161,14 @@ class OrderedUpdate {
   static void ForgetReleased(State& state, const std::vector<Component*>& released);
   static void RunChain(State& state, OrderGroup* head);
   static std::function<void()>* HostField(State& state, StepKind kind, bool negative);
+#ifdef TIMESEEK_VALIDATE
+  // Between passes: no pass running, each chain finite with ascending orders
+  // of its own sign, the free list's count right and none of its groups in a
+  // chain, every set callback naming its live component, and a host hook set
+  // for every chain that has groups.
+  static void CheckInvariants(const State& state, const ObjectTable& objects,
+                              ValidationReport& report);
+#endif
 };
 
 }  // namespace ts

@@ -24,6 +24,10 @@
 
 namespace ts {
 
+#ifdef TIMESEEK_VALIDATE
+class ValidationReport;
+#endif
+
 enum Hook : std::uint32_t {
   kHookAwake = 1u << 0,
   kHookOnEnable = 1u << 1,
@@ -62,6 +66,11 @@ struct ComponentType {
   std::unique_ptr<Component> (*clone)(const Component&) = nullptr;  // null: not copyable
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+#ifdef TIMESEEK_VALIDATE
+  // The type's own self-check, for Engine::Validate: set when T declares
+  // `void CheckInvariants(ValidationReport&) const`.
+  void (*checkInvariants)(const Component&, ValidationReport&) = nullptr;
+#endif
 
   bool Has(Hook hook) const { return (hooks & hook) != 0; }
   const FieldInfo* FindField(std::string_view field) const;
@@ -173,6 +182,15 @@ ComponentType MakeType() {
     TypeBuilder<T> builder(type);
     T::Reflect(builder);
   }
+#ifdef TIMESEEK_VALIDATE
+  if constexpr (requires(const T& component, ValidationReport& report) {
+                  component.CheckInvariants(report);
+                }) {
+    type.checkInvariants = [](const Component& component, ValidationReport& report) {
+      static_cast<const T&>(component).CheckInvariants(report);
+    };
+  }
+#endif
   return type;
 }
 

@@ -136,6 +136,9 @@ void Engine::Frame(float deltaSeconds) {
   EngineAccess::ResumeEndOfFrameRoutines(scheduler_);
   // 9. Objects and components destroyed during the frame go.
   SweepDestroyed();
+#ifdef TIMESEEK_VALIDATE
+  if (const ValidationReport report = Validate(); !report.empty()) report.Stop();
+#endif
 }
 
 void Engine::AddFrameHandler(FramePhase phase, std::function<void()> handler) {

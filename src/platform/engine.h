@@ -38,6 +38,9 @@
 #include "platform/scheduler.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#ifdef TIMESEEK_VALIDATE
+#include "platform/validation_report.h"
+#endif
 
 namespace ts {
 
@@ -172,6 +175,14 @@ class Engine {
       ReportError(&where, activity, "unknown exception");
     }
   }
+
+#ifdef TIMESEEK_VALIDATE
+  // --- self-checks: the object table, storage, roots and hook lists, then the
+  // checks of component types and services that keep their own bookkeeping
+  // (pools, the ordered update dispatcher). They hold after the end-of-frame
+  // sweep, where Frame runs them and stops the program on any finding.
+  ValidationReport Validate() const;
+#endif
 
  private:
   friend class EngineAccess;

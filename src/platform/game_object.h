@@ -19,6 +19,9 @@ namespace ts {
 
 template <class T>
 const ComponentType& TypeOf();
+#ifdef TIMESEEK_VALIDATE
+class ValidationReport;
+#endif
 
 class GameObject final : public Object {
  public:
@@ -95,6 +98,14 @@ class GameObject final : public Object {
   // By the registered type name; null when absent.
   Component* GetComponent(std::string_view typeName) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+#ifdef TIMESEEK_VALIDATE
+  // Its own links: its components name it as their object, its transform and
+  // its children's point back at it, and its children are scene objects when
+  // it is one. (That each object with a parent is listed by it the engine
+  // checks by counting.)
+  void CheckInvariants(ValidationReport& report) const;
+#endif
 
  private:
   friend class Engine;

@@ -10,7 +10,17 @@
 
 #include "platform/component.h"
 
+#ifdef TIMESEEK_VALIDATE
+#include <cstdint>
+#include <string_view>
+#endif
+
 namespace ts {
+
+#ifdef TIMESEEK_VALIDATE
+enum Hook : std::uint32_t;
+class ValidationReport;
+#endif
 
 class HookList {
  public:
@@ -33,6 +43,16 @@ class HookList {
   }
 
   std::size_t size() const;
+
+#ifdef TIMESEEK_VALIDATE
+  // Between passes and after the end-of-frame sweep: no pass running, nothing
+  // waiting to join, orders ascending, and each entry a live scene component
+  // that `held` contains, whose type has `hook` at its bucket's order, listed
+  // once; `expected` is how many scene components have the hook. Disabled and
+  // not yet started components are listed too: a pass skips them. `held` is sorted.
+  void CheckInvariants(ValidationReport& report, std::string_view name, Hook hook,
+                       const std::vector<const Component*>& held, std::size_t expected) const;
+#endif
 
  private:
   struct Bucket {

@@ -12,6 +12,7 @@
 namespace ts {
 
 class Object;
+class ValidationReport;
 
 struct ObjectId {
   std::uint32_t index = 0;  // 0 is the null id
@@ -38,6 +39,13 @@ class ObjectTable {
   }
 
   std::size_t liveCount() const { return liveCount_; }
+
+#ifdef TIMESEEK_VALIDATE
+  // Slot 0 empty, no generation 0, the live count right, and every other slot
+  // either live or free, never both, and free once. Holds between frames: from
+  // a destroy until the end-of-frame sweep a slot is neither.
+  void CheckInvariants(ValidationReport& report) const;
+#endif
 
  private:
   struct Slot {

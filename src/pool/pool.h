@@ -29,6 +29,10 @@
 
 namespace ts {
 
+#ifdef TIMESEEK_VALIDATE
+class ValidationReport;
+#endif
+
 class Pool final : public Component {
  public:
   static constexpr std::string_view kTypeName = "Pool";
@@ -76,6 +80,14 @@ class Pool final : public Component {
   // runs at once; 0 stops trimming). The pause between passes stays what it
   // was when the pool started.
   void SetInterval(std::uint8_t value);
+
+#ifdef TIMESEEK_VALIDATE
+  // Each live entry a scene object, listed once and never the template: a
+  // repeated entry would be handed out twice, the template copied from itself.
+  // Destroyed entries may stay until the next hand-out or trim drops them, and
+  // the list may exceed a maxCount lowered after it filled.
+  void CheckInvariants(ValidationReport& report) const;
+#endif
 
   void OnEnable() override;
   void Start() override;

@@ -1,0 +1,47 @@
+#include <string>
+
+#include "platform/component_type.h"
+#include "platform/game_object.h"
+#include "platform/validation_report.h"
+
+namespace ts {
+
+void GameObject::CheckInvariants(ValidationReport& report) const {
+  // Named only for a finding: a healthy frame builds no strings.
+  auto structure = [this] { return "object '" + path() + "'"; };
+  if (transform_.owner_ != this)
+    report.Fail(structure(), "its transform belongs to another object");
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    const Component* component = components_[i].get();
+    auto entry = [i] { return "component " + std::to_string(i); };
+    if (component == nullptr) {
+      report.Fail(structure(), entry() + " is empty");
+      continue;
+    }
+    if (component->owner_ != this) {
+      report.Fail(structure(),
+                  entry() + " (" + component->type().name + ") names another object as its own");
+    }
+    if (!component->registered() || &component->engine() != &engine()) {
+      report.Fail(structure(), entry() + " (" + component->type().name +
+                                   ") is not registered with the object's engine");
+    }
+  }
+  for (std::size_t i = 0; i < transform_.children_.size(); ++i) {
+    const Transform* child = transform_.children_[i];
+    auto entry = [i] { return "child " + std::to_string(i); };
+    if (child == nullptr) {
+      report.Fail(structure(), entry() + " is empty");
+      continue;
+    }
+    if (child->parent_ != &transform_) {
+      report.Fail(structure(), entry() + " '" + child->owner_->name() + "' has another parent");
+    }
+    if (child->owner_->inScene_ != inScene_) {
+      report.Fail(structure(),
+                  entry() + " '" + child->owner_->name() + "' mixes template and scene objects");
+    }
+  }
+}
+
+}  // namespace ts
