@@ -25,9 +25,10 @@ OrderedUpdate::State& OrderedUpdate::GetState() {
     engine.AddReleaseListener(
         [owner](const std::vector<Component*>& released) { ForgetReleased(*owner, released); });
 #ifdef TIMESEEK_VALIDATE
-    const ObjectTable* objects = &engine.objects();
     engine.Context<InvariantChecks>().Add(
-        [owner, objects](ValidationReport& report) { CheckInvariants(*owner, *objects, report); });
+        [owner](ValidationReport& report, const ObjectTable& objects) {
+          CheckInvariants(*owner, objects, report);
+        });
 #endif
   }
   return state;

@@ -131,7 +131,7 @@ ValidationReport Engine::Validate() const {
 
   for (const auto& [type, slot] : contexts_) {
     if (type == std::type_index(typeid(InvariantChecks))) {
-      static_cast<const ContextOf<InvariantChecks>&>(*slot).value.Run(report);
+      static_cast<const ContextOf<InvariantChecks>&>(*slot).value.Run(report, objects_);
     }
   }
   return report;

@@ -9,7 +9,9 @@ namespace ts {
 void GameObject::CheckInvariants(ValidationReport& report) const {
   // Named only for a finding: a healthy frame builds no strings.
   auto structure = [this] { return "object '" + path() + "'"; };
-  if (transform_.owner_ != this)
+  // Through the public accessors: a transform and a component keep their
+  // links private to the engine itself.
+  if (&transform_.gameObject() != this)
     report.Fail(structure(), "its transform belongs to another object");
   for (std::size_t i = 0; i < components_.size(); ++i) {
     const Component* component = components_[i].get();
@@ -18,7 +20,7 @@ void GameObject::CheckInvariants(ValidationReport& report) const {
       report.Fail(structure(), entry() + " is empty");
       continue;
     }
-    if (component->owner_ != this) {
+    if (&component->gameObject() != this) {
       report.Fail(structure(),
                   entry() + " (" + component->type().name + ") names another object as its own");
     }
@@ -27,19 +29,15 @@ void GameObject::CheckInvariants(ValidationReport& report) const {
                                    ") is not registered with the object's engine");
     }
   }
-  for (std::size_t i = 0; i < transform_.children_.size(); ++i) {
-    const Transform* child = transform_.children_[i];
+  for (int i = 0; i < transform_.childCount(); ++i) {
+    const Transform& child = transform_.GetChild(i);
     auto entry = [i] { return "child " + std::to_string(i); };
-    if (child == nullptr) {
-      report.Fail(structure(), entry() + " is empty");
-      continue;
+    if (child.parent() != &transform_) {
+      report.Fail(structure(), entry() + " '" + child.gameObject().name() + "' has another parent");
     }
-    if (child->parent_ != &transform_) {
-      report.Fail(structure(), entry() + " '" + child->owner_->name() + "' has another parent");
-    }
-    if (child->owner_->inScene_ != inScene_) {
-      report.Fail(structure(),
-                  entry() + " '" + child->owner_->name() + "' mixes template and scene objects");
+    if (child.gameObject().inScene_ != inScene_) {
+      report.Fail(structure(), entry() + " '" + child.gameObject().name() +
+                                   "' mixes template and scene objects");
     }
   }
 }

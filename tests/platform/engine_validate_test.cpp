@@ -22,6 +22,10 @@
 namespace ts::testing {
 
 // The private members the cases break (see support/private_member.h).
+struct EngineObjects {
+  friend constexpr auto MemberOf(EngineObjects);
+};
+template struct Grant<EngineObjects, &Engine::objects_>;
 struct TableSlots {
   friend constexpr auto MemberOf(TableSlots);
 };
@@ -133,7 +137,7 @@ class EngineValidateTest : public EngineTest {
     Step(2);
   }
 
-  ObjectTable& table() { return const_cast<ObjectTable&>(engine->objects()); }
+  ObjectTable& table() { return Private<EngineObjects>(*engine); }
   std::vector<GameObject*>& roots() {
     return const_cast<std::vector<GameObject*>&>(engine->roots());
   }
