@@ -231,7 +231,8 @@ void BM_MadeLevelCodeLength(benchmark::State& state) {
   state.counters["chars"] = static_cast<double>(code.size());
   state.counters["file_chars"] =
       static_cast<double>(ts::EncodeShareCode(ts::WriteGameLevel(level, shapes).dump()).size());
-  state.counters["doc_chars"] = static_cast<double>(ts::EncodeShareCode(ts::SharedText(level)).size());
+  state.counters["doc_chars"] =
+      static_cast<double>(ts::EncodeShareCode(ts::SharedText(level)).size());
 }
 
 void BM_DecodeShareCode(benchmark::State& state) {

@@ -188,7 +188,9 @@ class Engine {
   friend class EngineAccess;
 
   // For the engine's own classes, through EngineAccess.
-  const ObjectTable& objects() const { return objects_; }
+  const ObjectTable& objects() const {
+    return objects_;
+  }
   void Reparent(GameObject& object, Transform* parent, bool worldPositionStays);
   void Attach(GameObject& object, std::unique_ptr<Component> component, const ComponentType& type);
   void RefreshActive(GameObject& object);

@@ -36,8 +36,8 @@ class Ref {
   }
   Ref(T& object) : Ref(&object) {}  // NOLINT(google-explicit-constructor)
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : table_(other.table_), id_(other.id_) {}  // NOLINT
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other)
+      : table_(other.table_), id_(other.id_) {}  // NOLINT
 
   T* get() const {
     if (table_ == nullptr) return nullptr;
