@@ -13,7 +13,8 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { defaultWebDir, repoRoot, startServer } from '../../tools/serve_web.mjs';
-import { launchChromium, PHONE_CONTEXT } from '../../tools/web_chromium.mjs';
+import { launchChromium } from '../../tools/web_chromium.mjs';
+import { clearTheScreen, findNextTarget, openPhone as openPlainPhone, sleep } from './phone.mjs';
 import { touchDrag, touchGesture } from './touch.mjs';
 
 const webDir = path.resolve(process.env.TIMESEEK_WEB_DIR ?? defaultWebDir);
@@ -21,39 +22,17 @@ const shotsDir = path.resolve(
   process.env.TIMESEEK_E2E_SHOTS ?? path.join(repoRoot, 'build', 'web', 'e2e-screenshots'),
 );
 
-const READY_TIMEOUT_MS = 60_000;
 const STATE_TIMEOUT_MS = 10_000;
 const LEVEL_TIMEOUT_MS = 30_000;
-const SLIDER_POSITIONS = 12;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function openPhone(browser, url) {
-  const context = await browser.newContext({
-    ...PHONE_CONTEXT,
-    permissions: ['clipboard-read', 'clipboard-write'],
+  const phone = await openPlainPhone(browser, url, {
+    contextOptions: { permissions: ['clipboard-read', 'clipboard-write'] },
+    stateTimeoutMs: STATE_TIMEOUT_MS,
   });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.timeseek !== undefined, null, { timeout: READY_TIMEOUT_MS });
-  await page.evaluate(() => window.timeseek.ready);
-  const cdp = await context.newCDPSession(page);
-  const phone = {
-    context,
-    page,
-    errors,
-    cdp,
-    state: () => page.evaluate(() => window.timeseek.state()),
-    waitFor: (predicate, arg, timeout = STATE_TIMEOUT_MS) =>
-      page.waitForFunction(`(${predicate})(window.timeseek.state(), ${JSON.stringify(arg ?? null)})`, null, {
-        timeout,
-        polling: 50,
-      }),
-    // A finger down for a moment and up where it went down: the editor reads
-    // a press in one frame and its release in a later one.
-    press: (point) => touchGesture(cdp, [point], [point], { steps: 1, stepMs: 50, holdMs: 100 }),
-  };
+  // A finger down for a moment and up where it went down: the editor reads
+  // a press in one frame and its release in a later one.
+  phone.press = (point) => touchGesture(phone.cdp, [point], [point], { steps: 1, stepMs: 50, holdMs: 100 });
   // The editor's points are the canvas's; the canvas fills a phone's page.
   phone.onPage = async (point) => {
     const { canvas } = await phone.state();
@@ -69,51 +48,6 @@ async function openPhone(browser, url) {
     await sleep(150);
   };
   return phone;
-}
-
-// The terms, the guide and the result panel, closed with taps.
-async function clearTheScreen(phone) {
-  const first = await phone.state();
-  if (first.terms) {
-    const accept = first.buttons.find((b) => /accept$/i.test(b.path) || /accept|同意/i.test(b.label ?? ''));
-    assert.ok(accept, 'the terms have an accept button');
-    await phone.page.touchscreen.tap(accept.x + accept.width / 2, accept.y + accept.height / 2);
-    await phone.waitFor((s) => s.terms === false);
-  }
-  for (let i = 0; i < 8; i += 1) {
-    const { covers } = await phone.state();
-    if (covers.length === 0) return;
-    await phone.page.touchscreen.tap(covers[0].x + covers[0].width / 2, covers[0].y + covers[0].height / 2);
-    await phone.waitFor((s, before) => s.covers.length === 0 || s.covers[0].path !== before, covers[0].path).catch(() => {});
-  }
-}
-
-// Sweeps the slider until the next target can be tapped, and taps it.
-async function findNextTarget(phone) {
-  const reasons = [];
-  for (let i = -1; i < SLIDER_POSITIONS; i += 1) {
-    if (i >= 0) {
-      const { slider } = await phone.state();
-      const knob = { x: slider.x + slider.value * slider.width, y: slider.y + slider.height / 2 };
-      const to = { x: slider.x + ((i + 0.5) / SLIDER_POSITIONS) * slider.width, y: knob.y };
-      await touchDrag(phone.cdp, knob, to);
-      await sleep(100);
-    }
-    const state = await phone.state();
-    const next = state.nextTarget;
-    if (next?.tap) {
-      await phone.page.touchscreen.tap(next.tap.x, next.tap.y);
-      const counted = await phone.waitFor((s, found) => s.level.found > found, state.level.found).then(
-        () => true,
-        () => false,
-      );
-      if (counted) return;
-      reasons.push(`tapped ${next.path} and it was not counted`);
-    } else if (next) {
-      reasons.push(`${next.path}: ${[].concat(next.why).join('; ')}`);
-    }
-  }
-  assert.fail(`no slider position let the next target be tapped:\n  ${reasons.join('\n  ')}`);
 }
 
 async function playToTheEnd(phone) {

@@ -11,51 +11,21 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import { defaultWebDir, startServer } from '../../tools/serve_web.mjs';
-import { launchChromium, PHONE_CONTEXT } from '../../tools/web_chromium.mjs';
+import { launchChromium } from '../../tools/web_chromium.mjs';
+import { clearTheScreen, openPhone as openPlainPhone } from './phone.mjs';
 
 const webDir = path.resolve(process.env.TIMESEEK_WEB_DIR ?? defaultWebDir);
-const READY_TIMEOUT_MS = 60_000;
 const STATE_TIMEOUT_MS = 5_000;
 
+// A phone that can also tap a button by its path once it can be pressed.
 async function openPhone(browser, url) {
-  const context = await browser.newContext(PHONE_CONTEXT);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.timeseek !== undefined, null, { timeout: READY_TIMEOUT_MS });
-  await page.evaluate(() => window.timeseek.ready);
-  const state = () => page.evaluate(() => window.timeseek.state());
-  const waitFor = (predicate, arg, timeout = STATE_TIMEOUT_MS) =>
-    page.waitForFunction(`(${predicate})(window.timeseek.state(), ${JSON.stringify(arg ?? null)})`, null, {
-      timeout,
-      polling: 50,
-    });
-  const tapBox = (box) => page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
-  // Taps the button at `path` once it can be pressed.
-  const press = async (buttonPath) => {
-    await waitFor((s, p) => s.buttons.some((b) => b.path === p), buttonPath);
-    const { buttons } = await state();
-    await tapBox(buttons.find((b) => b.path === buttonPath));
+  const phone = await openPlainPhone(browser, url);
+  phone.press = async (buttonPath) => {
+    await phone.waitFor((s, p) => s.buttons.some((b) => b.path === p), buttonPath);
+    const { buttons } = await phone.state();
+    await phone.tapBox(buttons.find((b) => b.path === buttonPath));
   };
-  return { context, page, errors, state, waitFor, tapBox, press };
-}
-
-// The terms, then whatever else covers the play area, closed with taps.
-async function clearTheScreen(phone) {
-  const first = await phone.state();
-  if (first.terms) {
-    const accept = first.buttons.find((b) => /accept$/i.test(b.path) || /accept|同意/i.test(b.label ?? ''));
-    assert.ok(accept, 'the terms have an accept button');
-    await phone.tapBox(accept);
-    await phone.waitFor((s) => s.terms === false);
-  }
-  for (let i = 0; i < 8; i += 1) {
-    const { covers } = await phone.state();
-    if (covers.length === 0) return;
-    await phone.tapBox(covers[0]);
-    await phone.waitFor((s, before) => s.covers.length === 0 || s.covers[0].path !== before, covers[0].path).catch(() => {});
-  }
+  return phone;
 }
 
 const ENGLISH = 'Canvas/Editor/ClueSheet/English';
