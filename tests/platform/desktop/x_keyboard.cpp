@@ -10,27 +10,13 @@
 namespace ts::testing {
 namespace {
 
-Display* AsDisplay(void* display) {
-  return static_cast<Display*>(display);
+Display* AsDisplay(const XTestDisplay& display) {
+  return static_cast<Display*>(display.get());
 }
 
 }  // namespace
 
-XKeyboard::XKeyboard() : display_(XOpenDisplay(nullptr)) {
-  if (display_ == nullptr) throw std::runtime_error("no X display to type on");
-  int event = 0;
-  int error = 0;
-  int major = 0;
-  int minor = 0;
-  if (!XTestQueryExtension(AsDisplay(display_), &event, &error, &major, &minor)) {
-    XCloseDisplay(AsDisplay(display_));
-    throw std::runtime_error("the X display has no test extension");
-  }
-}
-
-XKeyboard::~XKeyboard() {
-  XCloseDisplay(AsDisplay(display_));
-}
+XKeyboard::XKeyboard() : display_("type on") {}
 
 void XKeyboard::Stroke(unsigned long keysym) {
   Display* display = AsDisplay(display_);

@@ -5,13 +5,14 @@
 
 #include <string_view>
 
+#include "x_test_display.h"
+
 namespace ts::testing {
 
 class XKeyboard {
  public:
   // Connects to $DISPLAY; throws std::runtime_error when there is none.
   XKeyboard();
-  ~XKeyboard();
   XKeyboard(const XKeyboard&) = delete;
   XKeyboard& operator=(const XKeyboard&) = delete;
 
@@ -24,7 +25,7 @@ class XKeyboard {
  private:
   void Stroke(unsigned long keysym);
 
-  void* display_;  // Display*, not owned by us but by Xlib until XCloseDisplay
+  XTestDisplay display_;
 };
 
 }  // namespace ts::testing

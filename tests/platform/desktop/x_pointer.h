@@ -3,13 +3,14 @@
 // Kept apart so that X11's macros stay out of the tests.
 #pragma once
 
+#include "x_test_display.h"
+
 namespace ts::testing {
 
 class XPointer {
  public:
   // Connects to $DISPLAY; throws std::runtime_error when there is none.
   XPointer();
-  ~XPointer();
   XPointer(const XPointer&) = delete;
   XPointer& operator=(const XPointer&) = delete;
 
@@ -20,7 +21,7 @@ class XPointer {
   void ReleaseLeft();
 
  private:
-  void* display_;  // Display*, not owned by us but by Xlib until XCloseDisplay
+  XTestDisplay display_;
 };
 
 }  // namespace ts::testing
