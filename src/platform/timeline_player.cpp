@@ -361,4 +361,25 @@ void TimelinePlayer::OnDisable() {
   engine().Context<TimelineService>().Remove(*this);
 }
 
+void AddAnimatedObjects(Engine& engine, std::vector<const GameObject*>& out) {
+  const TimelineService* service = engine.FindContext<TimelineService>();
+  if (service == nullptr) return;
+  for (const Ref<TimelinePlayer>& entry : service->players) {
+    const TimelinePlayer* player = entry.get();
+    if (player == nullptr || !player->isActiveAndEnabled()) continue;
+    for (const TimelineTrack& track : player->tracks) {
+      switch (track.property) {
+        case TrackProperty::kLightColor:
+        case TrackProperty::kLightIntensity:
+        case TrackProperty::kAmbient:
+        case TrackProperty::kSky:
+          continue;
+        default:
+          break;
+      }
+      if (const GameObject* target = track.target.get(); target != nullptr) out.push_back(target);
+    }
+  }
+}
+
 }  // namespace ts

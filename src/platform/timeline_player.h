@@ -141,4 +141,10 @@ class TimelinePlayer final : public Component {
   std::uint64_t playFrame_ = 0;  // frame in which Play started the current playback
 };
 
+// Adds to `out` the objects that the tracks of the enabled timeline players
+// in `engine` move, turn, scale, colour, light up or show and hide (the
+// tracks of a Lighting's colours aside): what a renderer should not expect to
+// stand still, whether or not the players are playing (a slider may set them).
+void AddAnimatedObjects(Engine& engine, std::vector<const GameObject*>& out);
+
 }  // namespace ts

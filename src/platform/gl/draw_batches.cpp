@@ -11,6 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/gl/primitive_meshes.h"
 #include "platform/outline.h"
+#include "platform/timeline_player.h"
 
 namespace ts {
 namespace {
@@ -73,11 +74,17 @@ MeshShape ShadowShapeOf(MeshShape mesh, const Mat4& model, const ViewVolume& lig
 
 // Depth first, carrying the parent's world matrix and outline down, so that
 // each object's are worked out once and not by walking up from every renderer.
+struct Collection {
+  std::vector<DrawItem>& items;
+  const std::vector<const GameObject*>& animated;  // sorted
+};
+
 void Collect(const Transform& transform, const Mat4& parentWorld, const Outline* outline,
-             std::vector<DrawItem>& items) {
+             bool animated, const Collection& into) {
   const GameObject& object = transform.gameObject();
   if (!object.activeInHierarchy()) return;
   const Mat4 world = parentWorld * transform.localMatrix();
+  animated = animated || std::binary_search(into.animated.begin(), into.animated.end(), &object);
   // The object's own first outline decides when it is enabled; otherwise the
   // nearest enabled one above it does.
   if (const Outline* own = object.GetComponent<Outline>();
@@ -88,10 +95,10 @@ void Collect(const Transform& transform, const Mat4& parentWorld, const Outline*
   for (const auto& component : object.components()) {
     if (&component->type() != meshType || !component->alive()) continue;
     const auto& renderer = static_cast<const MeshRenderer&>(*component);
-    if (renderer.isActiveAndEnabled()) items.push_back({&renderer, world, outline});
+    if (renderer.isActiveAndEnabled()) into.items.push_back({&renderer, world, outline, animated});
   }
   for (int i = 0; i < transform.childCount(); ++i) {
-    Collect(transform.GetChild(i), world, outline, items);
+    Collect(transform.GetChild(i), world, outline, animated, into);
   }
 }
 
@@ -138,11 +145,21 @@ void AppendOpaqueRun(const std::vector<DrawItem>& items, std::size_t begin, std:
 
 }  // namespace
 
-void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& items) {
+void CollectDrawItems(Engine& engine, std::vector<DrawItem>& items) {
+  std::vector<const GameObject*> animated;
+  CollectDrawItems(engine, items, animated);
+}
+
+void CollectDrawItems(Engine& engine, std::vector<DrawItem>& items,
+                      std::vector<const GameObject*>& animated) {
   items.clear();
+  animated.clear();
+  AddAnimatedObjects(engine, animated);
+  std::sort(animated.begin(), animated.end());
+  const Collection into{items, animated};
   const Mat4 identity(1.0f);
   for (const GameObject* root : engine.roots())
-    Collect(root->transform(), identity, nullptr, items);
+    Collect(root->transform(), identity, nullptr, false, into);
 }
 
 ViewVolume::ViewVolume(const Mat4& viewProjection, ScreenSize pixels)

@@ -28,18 +28,27 @@
 namespace ts {
 
 class Engine;
+class GameObject;
 class Outline;
 
 struct DrawItem {
   const MeshRenderer* renderer;
   Mat4 model;
   const Outline* outline;  // the enabled outline it is drawn within, if any
+  // An enabled timeline moves, turns, scales, colours or shows and hides it
+  // or an object above it (AddAnimatedObjects): it will not stand still.
+  bool animated = false;
 };
 
 // Every active and enabled MeshRenderer in the scene, depth first from the
-// roots in order, with its world matrix and outline. `items` is cleared first
-// (its storage is kept, so that a frame allocates nothing once warm).
-void CollectDrawItems(const Engine& engine, std::vector<DrawItem>& items);
+// roots in order, with its world matrix, outline and whether a timeline
+// animates it. `items` is cleared first (its storage is kept, so that a frame
+// allocates nothing once warm).
+void CollectDrawItems(Engine& engine, std::vector<DrawItem>& items);
+// The same, with `animated` as room for the animated objects' list (kept
+// from frame to frame by the caller, so that nothing is allocated).
+void CollectDrawItems(Engine& engine, std::vector<DrawItem>& items,
+                      std::vector<const GameObject*>& animated);
 
 // Per object of the lit pass: the world matrix, the matrix that turns its
 // normals into the world, its colour and glow, laid out as the shader reads them.

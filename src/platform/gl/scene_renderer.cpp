@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,6 +18,8 @@
 #include "platform/gl/gl_pass_errors.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/kept_map_rebuild.h"
+#include "platform/gl/kept_scene.h"
+#include "platform/gl/kept_scene_buffer.h"
 #include "platform/gl/kept_shadow_casters.h"
 #include "platform/gl/light_frame.h"
 #include "platform/gl/primitive_meshes.h"
@@ -30,13 +33,11 @@ namespace ts {
 namespace {
 
 // Instanced: each object's matrices, colour and glow are vertex attributes
-// that advance once per instance (see DrawBatches). The light is worked out
-// per vertex and only the shadow per pixel: on a software rasteriser the
-// pixels are what a frame costs, and the shapes are flat or finely divided
-// (the coarser meshes only where they cover few pixels), so the diffuse light
-// between vertices follows the surface as closely as the eye can tell. The
-// light's projection is orthographic (w stays 1), so the shadow map's
-// coordinates interpolate exactly.
+// that advance once per instance (see DrawBatches). The light's projection is
+// orthographic (w stays 1), so the shadow map's coordinates interpolate
+// exactly. The diffuse light is worked out per pixel from the interpolated
+// facing, as the kept scene's lighting pass does (kept_scene.h), so that an
+// object looks the same drawn either way.
 constexpr const char* kLitVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -46,42 +47,133 @@ layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec3 aEmission;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-uniform vec3 uTowardLight;
-uniform vec3 uDirectLight;
-uniform vec3 uAmbientLight;
 out vec3 vShadowCoord;
-out vec3 vUnshadowed;
-out vec3 vDirect;
-flat out float vAlpha;
+out vec3 vNormal;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vec3 normal = normalize(aNormalToWorld * aNormal);
-  float diffuse = max(dot(normal, uTowardLight), 0.0);
+  vNormal = aNormalToWorld * aNormal;
   vec4 light = uLightViewProjection * world;
   vShadowCoord = light.xyz / light.w * 0.5 + 0.5;
-  // The glow is in the part the shadow leaves alone.
-  vUnshadowed = aColor.rgb * uAmbientLight + aEmission;
-  vDirect = aColor.rgb * uDirectLight * diffuse;
-  vAlpha = aColor.a;
+  vColor = aColor;
+  vEmission = aEmission;
   gl_Position = uViewProjection * world;
 }
 )";
 
-// One hardware-compared, filtered shadow lookup per pixel. The light's
-// colour and strength and the ambient light come from the scene (SceneLight).
-constexpr const char* kLitFragmentShader = R"(
-in vec3 vShadowCoord;
-in vec3 vUnshadowed;
-in vec3 vDirect;
-flat in float vAlpha;
+// The light at a pixel: ambient and glow, and the direct light's share dimmed
+// where the shadow map says it is shadowed (one hardware-compared, filtered
+// lookup). The light's colour and strength and the ambient light come from
+// the scene (SceneLight). Shared by the lit pass and the kept scene's lighting.
+constexpr const char* kLightAtPixel = R"(
+uniform vec3 uTowardLight;
+uniform vec3 uDirectLight;
+uniform vec3 uAmbientLight;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
-out vec4 fragColor;
-void main() {
-  vec3 p = vShadowCoord;
+vec3 LightAt(vec3 shadowCoord, vec3 normal, vec3 albedo, vec3 glow) {
+  vec3 p = shadowCoord;
   bool inMap = p.x >= 0.0 && p.x <= 1.0 && p.y >= 0.0 && p.y <= 1.0 && p.z <= 1.0;
   float lit = inMap ? texture(uShadowMap, p) : 1.0;
-  fragColor = vec4(vUnshadowed + vDirect * (1.0 - uShadowStrength * (1.0 - lit)), vAlpha);
+  float diffuse = max(dot(normalize(normal), uTowardLight), 0.0);
+  vec3 direct = albedo * uDirectLight * diffuse;
+  return albedo * uAmbientLight + glow + direct * (1.0 - uShadowStrength * (1.0 - lit));
+}
+)";
+
+// After kLightAtPixel.
+constexpr const char* kLitFragmentShader = R"(
+in vec3 vShadowCoord;
+in vec3 vNormal;
+flat in vec4 vColor;
+flat in vec3 vEmission;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(LightAt(vShadowCoord, vNormal, vColor.rgb, vEmission), vColor.a);
+}
+)";
+
+// The kept scene's objects into its buffer (kept_scene_buffer.h): colour,
+// glow and facing, folded onto an octahedron, unlit.
+constexpr const char* kKeptVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalToWorld;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec3 aEmission;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+flat out vec3 vColor;
+flat out vec3 vEmission;
+void main() {
+  vNormal = aNormalToWorld * aNormal;
+  vColor = aColor.rgb;
+  vEmission = aEmission;
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* kKeptFragmentShader = R"(
+in vec3 vNormal;
+flat in vec3 vColor;
+flat in vec3 vEmission;
+layout(location = 0) out vec4 albedo;
+layout(location = 1) out vec4 glow;
+vec2 Folded(vec3 n) {
+  n /= abs(n.x) + abs(n.y) + abs(n.z);
+  vec2 signs = vec2(n.x >= 0.0 ? 1.0 : -1.0, n.y >= 0.0 ? 1.0 : -1.0);
+  vec2 folded = n.z >= 0.0 ? n.xy : (1.0 - abs(n.yx)) * signs;
+  return folded * 0.5 + 0.5;
+}
+void main() {
+  vec2 facing = Folded(normalize(vNormal));
+  albedo = vec4(vColor, facing.x);
+  glow = vec4(min(vEmission, vec3(1.0)), facing.y);
+}
+)";
+
+// After kLightAtPixel. The kept scene lit: one triangle over the whole target, each pixel read
+// from the kept buffer, its place in the world worked back from its depth.
+// Where no kept object is, the pixel is left to the clear (and to what is
+// drawn over it next); elsewhere the depth is written as the objects'
+// would have been, so that the rest is hidden behind them as it should.
+constexpr const char* kKeptLightingVertexShader = R"(
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kKeptLightingFragmentShader = R"(
+uniform sampler2D uAlbedo;
+uniform sampler2D uGlow;
+uniform highp sampler2D uDepth;
+uniform mat4 uClipToLight;
+uniform vec2 uPixels;
+out vec4 fragColor;
+vec3 Unfolded(vec2 e) {
+  e = e * 2.0 - 1.0;
+  vec3 n = vec3(e, 1.0 - abs(e.x) - abs(e.y));
+  float t = max(-n.z, 0.0);
+  n.x += n.x >= 0.0 ? -t : t;
+  n.y += n.y >= 0.0 ? -t : t;
+  return n;
+}
+void main() {
+  ivec2 texel = ivec2(gl_FragCoord.xy);
+  float depth = texelFetch(uDepth, texel, 0).r;
+  if (depth >= 1.0) discard;
+  vec4 albedo = texelFetch(uAlbedo, texel, 0);
+  vec4 glow = texelFetch(uGlow, texel, 0);
+  // The light's projection is affine, so the camera's division can wait
+  // until the light's coordinates are known.
+  vec4 light = uClipToLight * vec4(gl_FragCoord.xy / uPixels * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+  vec3 shadowCoord = light.xyz / light.w * 0.5 + 0.5;
+  vec3 normal = Unfolded(vec2(albedo.a, glow.a));
+  fragColor = vec4(LightAt(shadowCoord, normal, albedo.rgb, glow.rgb), 1.0);
+  gl_FragDepth = depth;
 }
 )";
 
@@ -140,6 +232,19 @@ const void* BufferOffset(std::size_t bytes) {
 
 }  // namespace
 
+struct SceneRenderer::Frame {
+  Engine& engine;
+  Camera& camera;
+  ScreenSize pixels;
+  bool clearColor;
+  GLuint target;  // the framebuffer drawn into
+  SceneLight light;
+  Mat4 viewProjection;
+  Mat4 wantedLightView;  // the light's view this frame's casters ask for
+  GLuint shadowMap = 0;  // what the lit pass samples, through Gpu::shownLightView
+  SceneDrawCounts& counts;
+};
+
 struct SceneRenderer::Gpu {
   struct Mesh {
     GLuint vertexArray = 0;
@@ -149,14 +254,64 @@ struct SceneRenderer::Gpu {
     GLsizei vertexCount = 0;
   };
 
-  GLuint lit = 0;
-  GLint litViewProjection = -1;
-  GLint litLightViewProjection = -1;
-  GLint litTowardLight = -1;
-  GLint litDirectLight = -1;
-  GLint litAmbientLight = -1;
-  GLint litShadowStrength = -1;
-  GLint litShadowMap = -1;
+  // A program that lights what it draws (kLightAtPixel), and its uniforms.
+  struct LightingProgram {
+    GLuint program = 0;
+    GLint viewProjection = -1;  // the lit pass's
+    GLint lightViewProjection = -1;
+    GLint towardLight = -1;
+    GLint directLight = -1;
+    GLint ambientLight = -1;
+    GLint shadowStrength = -1;
+    GLint shadowMap = -1;
+    // The kept scene's lighting's.
+    GLint albedo = -1;
+    GLint glow = -1;
+    GLint depth = -1;
+    GLint clipToLight = -1;
+    GLint pixels = -1;
+
+    LightingProgram(const char* vertexSource, const char* fragmentSource) {
+      const std::string fragment = std::string(kLightAtPixel) + fragmentSource;
+      program = LinkGlProgram(vertexSource, fragment.c_str());
+      viewProjection = glGetUniformLocation(program, "uViewProjection");
+      lightViewProjection = glGetUniformLocation(program, "uLightViewProjection");
+      towardLight = glGetUniformLocation(program, "uTowardLight");
+      directLight = glGetUniformLocation(program, "uDirectLight");
+      ambientLight = glGetUniformLocation(program, "uAmbientLight");
+      shadowStrength = glGetUniformLocation(program, "uShadowStrength");
+      shadowMap = glGetUniformLocation(program, "uShadowMap");
+      albedo = glGetUniformLocation(program, "uAlbedo");
+      glow = glGetUniformLocation(program, "uGlow");
+      depth = glGetUniformLocation(program, "uDepth");
+      clipToLight = glGetUniformLocation(program, "uClipToLight");
+      pixels = glGetUniformLocation(program, "uPixels");
+    }
+
+    // The scene's light, and the shadow map on texture unit 0.
+    void SetLight(const SceneLight& light, const Mat4& lightView, GLuint map) const {
+      glUniform3fv(towardLight, 1, glm::value_ptr(-light.forward));
+      glUniform3fv(directLight, 1, glm::value_ptr(light.direct));
+      glUniform3fv(ambientLight, 1, glm::value_ptr(light.ambient));
+      glUniform1f(shadowStrength, kShadowStrength);
+      glUniformMatrix4fv(lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightView));
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, map);
+      glUniform1i(shadowMap, 0);
+    }
+  };
+  LightingProgram lit{kLitVertexShader, kLitFragmentShader};
+  LightingProgram keptLighting{kKeptLightingVertexShader, kKeptLightingFragmentShader};
+
+  // The kept scene (kept_scene.h): its objects unlit into keptBuffer.
+  GLuint keptProgram = 0;
+  GLint keptViewProjection = -1;
+  KeptScene keptScene;
+  KeptScene::Plan scenePlan;
+  KeptSceneBuffer keptBuffer;
+  LitBatches keptBatches;
+  GLuint keptInstanceBuffer = 0;
+  GLuint emptyVertexArray = 0;  // for the lighting's triangle, which has no attributes
 
   GLuint depth = 0;
   GLint depthLightViewProjection = -1;
@@ -207,19 +362,16 @@ struct SceneRenderer::Gpu {
 
   // A frame's lists, kept between frames so that a steady scene allocates nothing.
   std::vector<DrawItem> items;
+  std::vector<const GameObject*> animated;
   LitBatches litBatches;
   ShadowBatches shadowBatches;
   std::vector<OutlinedObject> outlined;
 
   Gpu() {
-    lit = LinkGlProgram(kLitVertexShader, kLitFragmentShader);
-    litViewProjection = glGetUniformLocation(lit, "uViewProjection");
-    litLightViewProjection = glGetUniformLocation(lit, "uLightViewProjection");
-    litTowardLight = glGetUniformLocation(lit, "uTowardLight");
-    litDirectLight = glGetUniformLocation(lit, "uDirectLight");
-    litAmbientLight = glGetUniformLocation(lit, "uAmbientLight");
-    litShadowStrength = glGetUniformLocation(lit, "uShadowStrength");
-    litShadowMap = glGetUniformLocation(lit, "uShadowMap");
+    keptProgram = LinkGlProgram(kKeptVertexShader, kKeptFragmentShader);
+    keptViewProjection = glGetUniformLocation(keptProgram, "uViewProjection");
+    glGenBuffers(1, &keptInstanceBuffer);
+    glGenVertexArrays(1, &emptyVertexArray);
 
     depth = LinkGlProgram(kDepthVertexShader, kDepthFragmentShader);
     depthLightViewProjection = glGetUniformLocation(depth, "uLightViewProjection");
@@ -259,7 +411,11 @@ struct SceneRenderer::Gpu {
     }
     glDeleteProgram(outline);
     glDeleteProgram(depth);
-    glDeleteProgram(lit);
+    glDeleteVertexArrays(1, &emptyVertexArray);
+    glDeleteBuffers(1, &keptInstanceBuffer);
+    glDeleteProgram(keptProgram);
+    glDeleteProgram(keptLighting.program);
+    glDeleteProgram(lit.program);
   }
 
   Gpu(const Gpu&) = delete;
@@ -408,6 +564,83 @@ struct SceneRenderer::Gpu {
                static_cast<std::uint64_t>(mesh.indexCount / 3));
   }
 
+  // Uploads `batches`' instances into `instances` and draws them with the
+  // program in use, each batch's front faces as its winding says. Leaves the
+  // front faces counter-clockwise.
+  void DrawLitBatches(const LitBatches& batches, GLuint instances, PassDrawCounts& counts) const {
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const std::vector<LitInstance>& shown = batches.instances;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown.size() * sizeof(LitInstance)),
+                 shown.data(), GL_STREAM_DRAW);
+    for (const DrawBatch& batch : batches.batches) {
+      glFrontFace(batch.mirrored ? GL_CW : GL_CCW);
+      glBindVertexArray(MeshOf(batch).vertexArray);
+      PointLitInstances(batch.first);
+      DrawInstances(batch, counts);
+    }
+    glFrontFace(GL_CCW);
+  }
+
+  // The kept scene's objects, unlit, into keptBuffer, from the resting state
+  // and back to it.
+  void DrawKeptScene(const Frame& frame, const Mat4& view, const ViewVolume& volume,
+                     bool invertCulling) {
+    keptBuffer.Ensure(frame.pixels);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptBuffer.framebuffer());
+    // The pictures' alpha holds the facing: nothing may blend into it.
+    glDisable(GL_BLEND);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glCullFace(invertCulling ? GL_FRONT : GL_BACK);
+    BuildLitBatches(scenePlan.kept, view, volume, keptBatches);
+    glUseProgram(keptProgram);
+    glUniformMatrix4fv(keptViewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+    DrawLitBatches(keptBatches, keptInstanceBuffer, frame.counts.lit);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.target);
+  }
+
+  // The kept scene lit into the target, with its depth, from the resting
+  // state and back to it.
+  void LightKeptScene(const Frame& frame, const Mat4& lightView) const {
+    const LightingProgram& lighting = keptLighting;
+    glUseProgram(lighting.program);
+    lighting.SetLight(frame.light, lightView, frame.shadowMap);
+    const std::array<std::pair<GLint, GLuint>, 3> pictures{{
+        {lighting.albedo, keptBuffer.albedo()},
+        {lighting.glow, keptBuffer.glow()},
+        {lighting.depth, keptBuffer.depth()},
+    }};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      glActiveTexture(static_cast<GLenum>(GL_TEXTURE1 + i));
+      glBindTexture(GL_TEXTURE_2D, pictures[i].second);
+      glUniform1i(pictures[i].first, static_cast<GLint>(1 + i));
+    }
+    const Mat4 clipToLight = lightView * glm::inverse(frame.viewProjection);
+    glUniformMatrix4fv(lighting.clipToLight, 1, GL_FALSE, glm::value_ptr(clipToLight));
+    glUniform2f(lighting.pixels, static_cast<float>(frame.pixels.width),
+                static_cast<float>(frame.pixels.height));
+    // Every pixel the kept objects cover takes their depth, whatever the
+    // cleared depth says.
+    glDepthFunc(GL_ALWAYS);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    frame.counts.lit.Add(1, 3, 1);
+    glDepthFunc(GL_LESS);
+    for (std::size_t i = pictures.size(); i > 0; --i) {
+      glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + i));
+      glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindVertexArray(0);
+    glUseProgram(0);
+  }
+
   void Draw(const MeshRenderer& renderer, PassDrawCounts& counts) const {
     const Mesh& mesh = meshes[0].at(static_cast<std::size_t>(renderer.mesh));
     glBindVertexArray(mesh.vertexArray);
@@ -415,19 +648,6 @@ struct SceneRenderer::Gpu {
     counts.Add(1, static_cast<std::uint64_t>(mesh.vertexCount),
                static_cast<std::uint64_t>(mesh.indexCount / 3));
   }
-};
-
-struct SceneRenderer::Frame {
-  Engine& engine;
-  Camera& camera;
-  ScreenSize pixels;
-  bool clearColor;
-  GLuint target;  // the framebuffer drawn into
-  SceneLight light;
-  Mat4 viewProjection;
-  Mat4 wantedLightView;  // the light's view this frame's casters ask for
-  GLuint shadowMap = 0;  // what the lit pass samples, through Gpu::shownLightView
-  SceneDrawCounts& counts;
 };
 
 SceneRenderer::SceneRenderer() : gpu_(std::make_unique<Gpu>()) {}
@@ -466,7 +686,7 @@ GLuint BoundDrawFramebuffer() {
 void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor) {
   Gpu& gpu = *gpu_;
   ReportGlErrors(engine, camera, "before the scene's passes");
-  CollectDrawItems(engine, gpu.items);
+  CollectDrawItems(engine, gpu.items, gpu.animated);
   gpu.outlined.clear();
   for (const DrawItem& item : gpu.items) {
     if (item.outline == nullptr) continue;
@@ -563,6 +783,13 @@ void SceneRenderer::FrameShadowPass(Frame& frame) {
 
 void SceneRenderer::LitPass(Frame& frame) {
   Gpu& gpu = *gpu_;
+  const bool invertCulling = frame.engine.Context<RenderState>().invertCulling;
+  const Mat4 view = frame.camera.worldToCameraMatrix();
+  const ViewVolume volume(frame.viewProjection, frame.pixels);
+  KeptScene::Plan& plan = gpu.scenePlan;
+  gpu.keptScene.PlanFrame(gpu.items, frame.viewProjection, frame.pixels, invertCulling, plan);
+  if (plan.useKept && plan.redrawKept) gpu.DrawKeptScene(frame, view, volume, invertCulling);
+
   if (frame.clearColor) {
     const Vec4 background = frame.light.sky;
     glClearColor(background.r, background.g, background.b, background.a);
@@ -570,37 +797,20 @@ void SceneRenderer::LitPass(Frame& frame) {
   } else {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
+  if (plan.useKept) gpu.LightKeptScene(frame, gpu.shownLightView);
+
   glEnable(GL_CULL_FACE);
-  glCullFace(frame.engine.Context<RenderState>().invertCulling ? GL_FRONT : GL_BACK);
-
-  BuildLitBatches(gpu.items, frame.camera.worldToCameraMatrix(),
-                  ViewVolume(frame.viewProjection, frame.pixels), gpu.litBatches);
-  const SceneLight& light = frame.light;
-  glUseProgram(gpu.lit);
-  glUniform3fv(gpu.litTowardLight, 1, glm::value_ptr(-light.forward));
-  glUniform3fv(gpu.litDirectLight, 1, glm::value_ptr(light.direct));
-  glUniform3fv(gpu.litAmbientLight, 1, glm::value_ptr(light.ambient));
-  glUniform1f(gpu.litShadowStrength, kShadowStrength);
-  glUniformMatrix4fv(gpu.litViewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-  glUniformMatrix4fv(gpu.litLightViewProjection, 1, GL_FALSE, glm::value_ptr(gpu.shownLightView));
-  glBindTexture(GL_TEXTURE_2D, frame.shadowMap);
-  glUniform1i(gpu.litShadowMap, 0);
-
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.litInstanceBuffer);
-  const std::vector<LitInstance>& shown = gpu.litBatches.instances;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown.size() * sizeof(LitInstance)),
-               shown.data(), GL_STREAM_DRAW);
-  for (const DrawBatch& batch : gpu.litBatches.batches) {
-    glFrontFace(batch.mirrored ? GL_CW : GL_CCW);
-    glBindVertexArray(gpu.MeshOf(batch).vertexArray);
-    Gpu::PointLitInstances(batch.first);
-    gpu.DrawInstances(batch, frame.counts.lit);
-  }
+  glCullFace(invertCulling ? GL_FRONT : GL_BACK);
+  BuildLitBatches(plan.rest, view, volume, gpu.litBatches);
+  const Gpu::LightingProgram& lit = gpu.lit;
+  glUseProgram(lit.program);
+  lit.SetLight(frame.light, gpu.shownLightView, frame.shadowMap);
+  glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  gpu.DrawLitBatches(gpu.litBatches, gpu.litInstanceBuffer, frame.counts.lit);
   // Back to the resting state.
   glBindTexture(GL_TEXTURE_2D, 0);
   glBindVertexArray(0);
   glUseProgram(0);
-  glFrontFace(GL_CCW);
   glDisable(GL_CULL_FACE);
 }
 

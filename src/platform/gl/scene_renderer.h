@@ -1,9 +1,9 @@
 // SceneRenderer: the 3D part of a frame as one camera sees it.
 //
 // Every active and enabled MeshRenderer is drawn as its unit shape (see
-// primitive_meshes.h) in its colour, lit as SceneLight says (the level's
-// Lighting, or the forward axis of the object tagged "Light" in white light)
-// with an ambient term and a shadow map, plus its emission, with back faces culled
+// primitive_meshes.h) in its colour, lit per pixel as SceneLight says (the
+// level's Lighting, or the forward axis of the object tagged "Light" in white
+// light) with an ambient term and a shadow map, plus its emission, with back faces culled
 // (front faces while RenderState::invertCulling is on). Objects with an
 // enabled Outline get a silhouette outline in the outline's colour, drawn
 // around the object over everything else, so that a found object stands out
@@ -13,7 +13,10 @@
 // instanced groups by shape, small round shapes from coarser meshes
 // (draw_batches.h), and the shadows of what stands still are kept from one
 // frame to the next (kept_shadow_casters.h) and drawn again over a few frames
-// when the light's view changes (kept_map_rebuild.h).
+// when the light's view changes (kept_map_rebuild.h). While the camera holds
+// still, so are the opaque objects that stand still: drawn once into a kept
+// picture of their colour, glow, facing and depth, lit from it every frame
+// (kept_scene.h).
 //
 // A frame is drawn in passes, in this order, each a function of its own:
 //
@@ -22,7 +25,8 @@
 //      changed, or a share of a rebuild through a turned light's view.
 //   2. FrameShadowPass: the map the lit pass samples: the shown kept map as
 //      it is, or a copy of it with the moving casters drawn over it.
-//   3. LitPass: the scene's colour and depth into the target.
+//   3. LitPass: the scene's colour and depth into the target: the kept
+//      picture drawn (when it must be) and lit, then the other objects.
 //   4. OutlinePass: the outlined objects' rings over the lit picture; no GL
 //      call at all when nothing is outlined.
 //
@@ -52,10 +56,15 @@
 //                    so that lit faces do not shadow themselves), the depth
 //                    program; the frame map is filled by a depth blit from
 //                    the kept one.
-//   LitPass          the target cleared (colour too for the first camera),
-//                    back faces culled (front ones under invertCulling),
-//                    front faces per batch (clockwise for mirrored ones), the
-//                    lit program, the sampled shadow map on texture unit 0.
+//   LitPass          the kept scene's framebuffer while its objects are drawn
+//                    into it, blending off (its alpha holds their facing);
+//                    the target cleared (colour too for the first camera);
+//                    for the kept picture's lighting a triangle over the
+//                    target, depth test GL_ALWAYS, its three textures on
+//                    units 1 to 3; back faces culled (front ones under
+//                    invertCulling), front faces per batch (clockwise for
+//                    mirrored ones), the lit program; the sampled shadow map
+//                    on texture unit 0.
 //   OutlinePass      depth test and culling off, stencil test on (cleared
 //                    per object), colour writes off while the silhouette
 //                    marks the stencil, the outline program.
