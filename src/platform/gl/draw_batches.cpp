@@ -61,8 +61,7 @@ bool NeverRound(MeshShape mesh) {
 // rounding covers so little of the map that a plain box strays from it by
 // at most one of `light`'s texels (most at a corner: 0.73 of the rounding's
 // radius) casts as the plain box, a ninth of the triangles: the filtered
-// lookup blends every shadow edge over a texel anyway. (Coarser meshes of the
-// round shapes are not: a cone's coarser facets shadow its own finer surface.)
+// lookup blends every shadow edge over a texel anyway.
 MeshShape ShadowShapeOf(MeshShape mesh, const Mat4& model, const ViewVolume& light) {
   constexpr float kLargestSharpRadius = 1.0f / (1.7320508f - 1.0f);
   if (mesh == MeshShape::kRoundedBox &&
@@ -70,6 +69,20 @@ MeshShape ShadowShapeOf(MeshShape mesh, const Mat4& model, const ViewVolume& lig
     return MeshShape::kBox;
   }
   return mesh;
+}
+
+// The mesh detail a caster is drawn at in the shadow map: the coarsest
+// whose outline strays at most a texel from the round shape (the lit pass
+// allows half a pixel). The map keeps the casters' far sides (the renderer
+// culls the faces towards the light), so a coarser mesh there never shadows
+// the shape's own finer lit side; and the filtered lookup blends every
+// shadow's edge over a texel anyway.
+std::uint8_t ShadowDetailFor(MeshShape mesh, const Mat4& model, const ViewVolume& light) {
+  if (NeverRound(mesh)) return 0;
+  constexpr float kStrayTexels = 1.0f;
+  constexpr float kLitPassStrayPixels = 0.5f;
+  const float radius = light.RadiusPixels(RoundRadius(mesh, model), model);
+  return static_cast<std::uint8_t>(MeshDetailLevelFor(radius * kLitPassStrayPixels / kStrayTexels));
 }
 
 // Depth first, carrying the parent's world matrix and outline down, so that
@@ -264,12 +277,15 @@ void BuildShadowBatches(const std::vector<const DrawItem*>& casters, const ViewV
                         ShadowBatches& out) {
   out.instances.clear();
   out.batches.clear();
-  // Keyed as the lit pass's batches, always unmirrored: both faces cast.
+  // Keyed as the lit pass's batches.
   out.keys.clear();
   std::array<std::uint32_t, kBatchKeys> counts{};
   for (const DrawItem* item : casters) {
     const MeshShape mesh = ShadowShapeOf(item->renderer->mesh, item->model, light);
-    out.keys.push_back(KeyOf(mesh, light.DetailFor(mesh, item->model), false));
+    // The light's view mirrors nothing (a look-at and an orthographic
+    // projection), so only a negative scale turns a caster's winding round.
+    const bool mirrored = glm::determinant(glm::mat3(item->model)) < 0.0f;
+    out.keys.push_back(KeyOf(mesh, ShadowDetailFor(mesh, item->model, light), mirrored));
     ++counts[out.keys.back()];
   }
   std::array<std::uint32_t, kBatchKeys> next{};

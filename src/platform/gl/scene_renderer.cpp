@@ -452,10 +452,12 @@ struct SceneRenderer::Gpu {
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
+    glCullFace(GL_FRONT);
     glUseProgram(depth);
   }
   static void EndShadowDrawing(GLuint target, ScreenSize pixels) {
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
     glUseProgram(0);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -550,10 +552,22 @@ struct SceneRenderer::Gpu {
                  static_cast<GLsizeiptr>(instances.size() * sizeof(ShadowInstance)),
                  instances.data(), GL_STREAM_DRAW);
     for (const DrawBatch& batch : shadowBatches.batches) {
+      // A closed shape casts from its faces that look away from the light:
+      // half the triangles, and the lit side of a shape never lies behind
+      // its own depth in the map, however coarse the mesh drawn there. A
+      // plane has no far side, so both of its faces cast.
+      if (batch.mesh == MeshShape::kPlane) {
+        glDisable(GL_CULL_FACE);
+      } else {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(batch.mirrored ? GL_CW : GL_CCW);
+      }
       glBindVertexArray(MeshOf(batch).vertexArray);
       PointShadowInstances(batch.first);
       DrawInstances(batch, counts);
     }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
   }
 
   void DrawInstances(const DrawBatch& batch, PassDrawCounts& counts) const {

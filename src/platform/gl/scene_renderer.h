@@ -51,11 +51,12 @@
 // While a pass runs it sets what it needs within it:
 //
 //   KeptShadowPass,  a depth-only framebuffer of a shadow map, the viewport
-//   FrameShadowPass  its size, depth test and writes on, culling off (both
-//                    faces cast), polygon offset fill on (slope 2, units 4,
-//                    so that lit faces do not shadow themselves), the depth
-//                    program; the frame map is filled by a depth blit from
-//                    the kept one.
+//   FrameShadowPass  its size, depth test and writes on, the faces towards
+//                    the light culled (a closed shape casts from its far
+//                    side; planes from both, culling off for them), front
+//                    faces per batch, polygon offset fill on (slope 2, units
+//                    4), the depth program; the frame map is filled by a
+//                    depth blit from the kept one.
 //   LitPass          the kept scene's framebuffer while its objects are drawn
 //                    into it, blending off (its alpha holds their facing);
 //                    the target cleared (colour too for the first camera);
