@@ -13,7 +13,13 @@ GlFrame::GlFrame() : scene_(std::make_unique<SceneRenderer>()) {}
 GlFrame::~GlFrame() = default;
 
 void GlFrame::DrawCamera(Engine& engine, Camera& camera, ScreenSize pixels) {
-  scene_->Render(engine, camera, pixels, !clearedThisFrame_);
+  // The overlay is worked out first, so that the scene is drawn only where
+  // the overlay's opaque bands leave it to be seen.
+  if (!clearedThisFrame_) {
+    EnsureUi(engine);
+    shownRows_ = ui_->Prepare(engine, pixels);
+  }
+  scene_->Render(engine, camera, pixels, !clearedThisFrame_, shownRows_);
   clearedThisFrame_ = true;
 }
 

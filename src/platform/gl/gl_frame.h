@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/ui/covered_rows.h"
 
 namespace ts {
 
@@ -53,6 +54,7 @@ class GlFrame {
   std::unique_ptr<PictureRenderer> pictures_;  // made with the first picture
   void EnsureUi(Engine& engine);
   bool clearedThisFrame_ = false;
+  PixelRows shownRows_;  // of this frame's scene: what the overlay leaves uncovered
 };
 
 }  // namespace ts

@@ -238,8 +238,12 @@ struct SceneRenderer::Frame {
   ScreenSize pixels;
   bool clearColor;
   GLuint target;  // the framebuffer drawn into
+  PixelRows shown;
   SceneLight light;
   Mat4 viewProjection;
+  // viewProjection narrowed to the rows shown: what may show there, seen
+  // through the same pixels per metre.
+  Mat4 shownViewProjection;
   Mat4 wantedLightView;  // the light's view this frame's casters ask for
   GLuint shadowMap = 0;  // what the lit pass samples, through Gpu::shownLightView
   SceneDrawCounts& counts;
@@ -689,6 +693,26 @@ void EnterRestingState(GLuint target, ScreenSize pixels) {
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+// `viewProjection` with the rows `shown` of a target `pixels` high stretched
+// over the whole of clip space (x and z as they were).
+Mat4 RowsOnly(const Mat4& viewProjection, PixelRows shown, ScreenSize pixels) {
+  if (shown.count <= 0 || pixels.height <= 0) return viewProjection;
+  const float height = static_cast<float>(pixels.height);
+  const float low = static_cast<float>(shown.first) / height * 2.0f - 1.0f;
+  const float high = static_cast<float>(shown.first + shown.count) / height * 2.0f - 1.0f;
+  const float scale = 2.0f / (high - low);
+  Mat4 rows(1.0f);
+  rows[1][1] = scale;
+  rows[3][1] = -(low + high) * 0.5f * scale;  // of w, which the clip coordinates carry
+  return rows * viewProjection;
+}
+
+// Scissors the rows `shown` of `pixels`.
+void ScissorRows(PixelRows shown, ScreenSize pixels) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, shown.first, pixels.width, shown.count);
+}
+
 GLuint BoundDrawFramebuffer() {
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
@@ -697,7 +721,8 @@ GLuint BoundDrawFramebuffer() {
 
 }  // namespace
 
-void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor) {
+void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor,
+                           std::optional<PixelRows> shownRows) {
   Gpu& gpu = *gpu_;
   ReportGlErrors(engine, camera, "before the scene's passes");
   CollectDrawItems(engine, gpu.items, gpu.animated);
@@ -711,13 +736,17 @@ void SceneRenderer::Render(Engine& engine, Camera& camera, ScreenSize pixels, bo
     group->parts.push_back(&item);
   }
   const SceneLight light = SceneLightOf(engine, camera);
+  const PixelRows shown = shownRows.value_or(PixelRows{0, pixels.height});
+  const Mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
   Frame frame{engine,
               camera,
               pixels,
               clearColor,
               BoundDrawFramebuffer(),
+              shown,
               light,
-              camera.projectionMatrix() * camera.worldToCameraMatrix(),
+              viewProjection,
+              RowsOnly(viewProjection, shown, pixels),
               gpu.lightFrame.For(gpu.items, light.forward),
               0,
               engine.Context<SceneDrawCounts>()};
@@ -799,9 +828,11 @@ void SceneRenderer::LitPass(Frame& frame) {
   Gpu& gpu = *gpu_;
   const bool invertCulling = frame.engine.Context<RenderState>().invertCulling;
   const Mat4 view = frame.camera.worldToCameraMatrix();
-  const ViewVolume volume(frame.viewProjection, frame.pixels);
+  if (frame.shown.count <= 0) return;  // the interface covers it all
+  ScissorRows(frame.shown, frame.pixels);
+  const ViewVolume volume(frame.shownViewProjection, {frame.pixels.width, frame.shown.count});
   KeptScene::Plan& plan = gpu.scenePlan;
-  gpu.keptScene.PlanFrame(gpu.items, frame.viewProjection, frame.pixels, invertCulling, plan);
+  gpu.keptScene.PlanFrame(gpu.items, frame.shownViewProjection, frame.pixels, invertCulling, plan);
   if (plan.useKept && plan.redrawKept) gpu.DrawKeptScene(frame, view, volume, invertCulling);
 
   if (frame.clearColor) {
@@ -826,11 +857,13 @@ void SceneRenderer::LitPass(Frame& frame) {
   glBindVertexArray(0);
   glUseProgram(0);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::OutlinePass(const Frame& frame) {
   Gpu& gpu = *gpu_;
-  if (gpu.outlined.empty()) return;
+  if (gpu.outlined.empty() || frame.shown.count <= 0) return;
+  ScissorRows(frame.shown, frame.pixels);
   // Each outlined object marks its pixels in the stencil, then its
   // silhouette shifted around a circle fills the ring outside them with the
   // colour and a dark rim beyond it. Drawn over the scene, never hidden by it.
@@ -871,6 +904,7 @@ void SceneRenderer::OutlinePass(const Frame& frame) {
     }
   }
   // Back to the resting state.
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
   glEnable(GL_DEPTH_TEST);
   glBindVertexArray(0);

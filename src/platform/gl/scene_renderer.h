@@ -57,6 +57,8 @@
 //                    faces per batch, polygon offset fill on (slope 2, units
 //                    4), the depth program; the frame map is filled by a
 //                    depth blit from the kept one.
+//   LitPass,         the scissor test on round the rows shown (the whole
+//   OutlinePass      width), in the target and the kept scene's buffer;
 //   LitPass          the kept scene's framebuffer while its objects are drawn
 //                    into it, blending off (its alpha holds their facing);
 //                    the target cleared (colour too for the first camera);
@@ -79,9 +81,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/backend.h"
 #include "platform/math.h"
+#include "platform/ui/covered_rows.h"
 
 namespace ts {
 
@@ -104,7 +108,11 @@ class SceneRenderer {
   // The scene as `camera` sees it, over (0, 0, pixels) of the framebuffer
   // bound now. `clearColor`: clear to the sky too (the first camera of a
   // frame): the level's Lighting skyColor, or the camera's background colour.
-  void Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor);
+  // `shown`: the rows that will show (those the interface leaves uncovered,
+  // RowsLeftShown); the others are left as they are, and what only they
+  // would show is not drawn. All rows when not given.
+  void Render(Engine& engine, Camera& camera, ScreenSize pixels, bool clearColor,
+              std::optional<PixelRows> shown = std::nullopt);
 
  private:
   struct Gpu;

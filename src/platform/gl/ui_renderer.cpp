@@ -108,6 +108,7 @@ struct UiRenderer::Gpu {
   Font font;
   SpriteLibrary sprites;
   UiDrawList drawList{font, sprites};
+  bool prepared = false;  // drawList holds this frame's overlay (Prepare)
 
   GLuint program = 0;
   GLint screen = -1;
@@ -319,13 +320,22 @@ UiRenderer::DrawnTexture UiRenderer::DrawnPicture(std::string_view sprite) const
   return {};
 }
 
-void UiRenderer::Draw(Engine& engine, ScreenSize pixels) {
-  if (pixels.width <= 0 || pixels.height <= 0) return;
+PixelRows UiRenderer::Prepare(Engine& engine, ScreenSize pixels) {
   Gpu& gpu = *gpu_;
+  gpu.drawList.Build(engine, pixels);
+  gpu.prepared = true;
+  return RowsLeftShown(gpu.drawList.quads(), pixels);
+}
+
+void UiRenderer::Draw(Engine& engine, ScreenSize pixels) {
+  Gpu& gpu = *gpu_;
+  const bool prepared = gpu.prepared;
+  gpu.prepared = false;
+  if (pixels.width <= 0 || pixels.height <= 0) return;
   ++gpu.frame;
   gpu.engine = &engine;
   gpu.ReleaseRestingSprites();
-  gpu.drawList.Build(engine, pixels);
+  if (!prepared) gpu.drawList.Build(engine, pixels);
   const std::vector<UiQuad>& quads = gpu.drawList.quads();
   if (quads.empty()) return;
   gpu.SyncAtlas();

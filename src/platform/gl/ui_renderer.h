@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/ui/covered_rows.h"
 
 namespace ts {
 
@@ -27,6 +28,12 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
+  // Works out what this frame's overlay draws (before the scene, so that
+  // the scene renderer can leave out what the overlay covers): the rows it
+  // leaves shown (RowsLeftShown). The next Draw draws what was worked out.
+  PixelRows Prepare(Engine& engine, ScreenSize pixels);
+  // Draws the overlay: what Prepare worked out, or worked out now when it
+  // was not called for this frame.
   void Draw(Engine& engine, ScreenSize pixels);
 
   // Shows `texture` (width x height, rows top down, with mipmaps) wherever an
