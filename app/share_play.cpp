@@ -4,7 +4,9 @@
 
 #include "app/command_line.h"
 #include "app/game_session.h"
+#include "editor/made_level_sharing.h"
 #include "locale/localizer.h"
+#include "platform/engine.h"
 #include "platform/regular_file.h"
 #include "share/share_code.h"
 #include "share/shared_level.h"
@@ -28,7 +30,10 @@ int PrintShareCode(const std::filesystem::path& levelFile, std::FILE* out, std::
 
 void OpenShareCode(GameSession& game, const std::string& code) {
   game.Step(3);  // the first build has run: the shared level replaces it
-  SharedLevel shared = ReadSharedLevel(game.engine(), code);
+  // The game's checks write a made level's code into its level file: the
+  // share reader knows level files only (made_level_sharing.h).
+  SharedLevel shared =
+      ReadSharedLevel(game.engine(), code, ChecksWithMadeLevels(game.engine().resources()));
   if (!shared.level) {
     const Localizer* localizer = FindLocalizer(game.engine());
     const std::optional<std::string> text =
