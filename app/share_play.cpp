@@ -13,10 +13,22 @@
 
 namespace ts {
 
+namespace {
+
+// A made level's own file, as the data folder's levels keep it (made_level.h).
+bool IsMadeLevelFile(const std::string& text) {
+  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  return parsed.is_object() && parsed.contains("madeLevel");
+}
+
+}  // namespace
+
 int PrintShareCode(const std::filesystem::path& levelFile, std::FILE* out, std::FILE* err) {
   try {
     const std::string text = ReadRegularFile(levelFile, file_limits::kDataFile);
-    const std::string code = EncodeShareCode(text);
+    // A made level codes as SHARE codes it: its document alone.
+    const std::string code =
+        IsMadeLevelFile(text) ? MadeLevelShareCode(LevelFromShared(text)) : EncodeShareCode(text);
     std::fprintf(out, "%s\n", code.c_str());
     std::fprintf(err, "timeseek: %s: %zu characters\n", levelFile.string().c_str(), code.size());
     return 0;
