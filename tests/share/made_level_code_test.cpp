@@ -235,14 +235,24 @@ TEST_P(CodeKinds, DecodeAndPlayAndGiveBackTheMadeLevelTheyCarry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CodeKinds,
-    ::testing::Values(CodeKind{"AShippedLevel",
-                               [](CodeKinds& test) { return test.CodeOfShippedLevel("Level1"); },
-                               "Level1", false},
-                      CodeKind{"AMadeLevel", [](CodeKinds& test) { return test.CodeOf(Farm()); },
-                               "MadeLevel", true},
-                      CodeKind{"AMadeLevelCodedBefore",
-                               [](CodeKinds& test) { return test.OldCodeOf(Farm()); }, "MadeLevel",
-                               true}),
+    ::testing::Values(
+        CodeKind{"AShippedLevel", [](CodeKinds& test) { return test.CodeOfShippedLevel("Level1"); },
+                 "Level1", false},
+        CodeKind{"AMadeLevel", [](CodeKinds& test) { return test.CodeOf(Farm()); }, "MadeLevel",
+                 true},
+        // Farm() as SHARE coded it when made levels first travelled as
+        // documents: a code out in the world keeps opening whatever the
+        // writer becomes (its dictionary, the document's form).
+        CodeKind{"AMadeLevelCodeKeptFromItsFirstVersion",
+                 [](CodeKinds&) {
+                   return std::string(
+                       "AsnVzR9So44D_EuLFNISi3JRHEJqOYjhNmDLD1J-EI5TFM2IxioxGmJJcFksgYZ1UWqKAqQ9Dml"
+                       "f71r0onMTsJX9smnxkx2rUNraEM-BnAsXgoZUbWwtAGtgdZ_ItpDNfSEbOxios7frAqFRuy7DA"
+                       "aZ0AA");
+                 },
+                 "MadeLevel", true},
+        CodeKind{"AMadeLevelCodedBefore", [](CodeKinds& test) { return test.OldCodeOf(Farm()); },
+                 "MadeLevel", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A made level's code whose document is damaged: refused by the decoder with
