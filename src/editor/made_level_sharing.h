@@ -4,9 +4,10 @@
 // under a fresh id of the data folder (MadeLevelsFolder::FreshId).
 //
 // Why the code carries the editor's document alone: it says everything the
-// level file says (the file is written from it, level_writer.h) in about a
-// fifth of the characters, and it is what PASTE needs to open the level as
-// its maker left it (keys, target order, clues). A code's version byte
+// level file says (the file is written from it, level_writer.h) and codes
+// in about half the characters the file does, a third of what the two
+// together did, and it is what PASTE needs to open the level as its maker
+// left it (keys, target order, clues). A code's version byte
 // marks it as a document (share_code.h), and a reader that plays it writes
 // the level file TRY IT plays from it (ChecksWithMadeLevels) and then
 // checks that file as it checks a shipped level's, so `timeseek --play`, a
