@@ -202,7 +202,7 @@ ts::MadeLevel MadeLevelOf(int kits, int keys) {
   std::uniform_real_distribution<double> place(-10.0, 10.0);
   std::uniform_int_distribution<int> turn(0, 23);
   const int keyed = keys / 2;
-  const int every = keyed > 0 ? std::max(1, kits / keyed) : 0;
+  const int every = keyed > 0 ? std::max(1, (kits + keyed - 1) / keyed) : 0;
   ts::MadeLevel level;
   level.name = "A made level";
   for (int i = 0; i < kits; ++i) {
