@@ -96,7 +96,9 @@ const std::vector<Flag>& Flags() {
        [](CommandLine& o, const std::string& v) {
          return ParseName(v, o.level, "--level", "a level name or number");
        }},
-      {"--share", "FILE", "print the share code of the level file FILE and exit",
+      {"--share", "FILE",
+       "print the share code of the level file FILE (or of a made level's file in the data "
+       "folder's levels) and exit",
        [](CommandLine& o, const std::string& v) {
          return ParseName(v, o.share, "--share", "a level file");
        }},

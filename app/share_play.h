@@ -12,7 +12,8 @@ class GameSession;
 
 // Prints the code of the level file to `out`, its length to `err`; returns
 // the exit status (1 with a message naming the file when it cannot be read
-// or coded).
+// or coded). A made level's file from the data folder's levels prints the
+// code SHARE copies for it.
 int PrintShareCode(const std::filesystem::path& levelFile, std::FILE* out, std::FILE* err);
 
 // Right after Start: lets the first build run, then rebuilds into the code's

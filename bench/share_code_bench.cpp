@@ -13,11 +13,14 @@
 //
 // BM_DecodeShareCode: that sketched level's code read back with every check.
 //
-// BM_MadeLevelCodeLength/<n>: the code SHARE copies for a level made in the
-// editor of n kits on a 5 cm grid, a third of them keyed twice, four
-// targets (made_level_sharing.h): `chars` the code's length, `file_chars`
-// the length the level file alone would code in, without the editor's
-// document it carries.
+// BM_MadeLevelCodeLength/<n>/<keys>: the code SHARE copies for a level made
+// in the editor of n kits on a 5 cm grid with `keys` timeline keys, two on
+// each keyed kit, four targets (made_level_sharing.h): `chars` the code's
+// length (goal at 300 kits and 40 keys: under 4,000), `file_chars` the
+// length the level file written from it would code in, `doc_chars` the
+// document coded as a level file is (version 1's dictionary), `doc_bytes`
+// the document's JSON, `file_and_doc_chars` the code as it was made before
+// (the level file with the document on its root).
 //
 // BM_OpenShareCode: a code opened into play in a headless game: decoded,
 // checked against the assets' kits, expanded and made into a template,
@@ -28,6 +31,7 @@
 // and the three target pictures drawn by the game itself (the counter
 // `pictures`; run it under xvfb-run); BM_DesktopFrame: one frame of the
 // first level in that window, for reference.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -188,12 +192,17 @@ BENCHMARK(BM_ShippedCodeLength)->DenseRange(0, 29)->Iterations(1)->Unit(benchmar
 
 ts::SessionOptions BenchSession(const std::filesystem::path& data);
 
-ts::MadeLevel MadeLevelOf(int kits) {
+// `kits` placed kits of twelve kinds on a 5 cm grid, turned in steps of 15
+// degrees, at twice their size; `keys` keys in all, two on each of `keys` / 2
+// kits spread through the list (the second moves it 2 m); four targets.
+ts::MadeLevel MadeLevelOf(int kits, int keys) {
   static const char* const kKits[] = {"Cow",  "Horse", "Pig",   "Sheep", "Duck",   "House",
                                       "Bush", "Rock",  "Bench", "Crate", "Barrel", "Person"};
   std::mt19937 random(7);
   std::uniform_real_distribution<double> place(-10.0, 10.0);
   std::uniform_int_distribution<int> turn(0, 23);
+  const int keyed = keys / 2;
+  const int every = keyed > 0 ? std::max(1, (kits + keyed - 1) / keyed) : 0;
   ts::MadeLevel level;
   level.name = "A made level";
   for (int i = 0; i < kits; ++i) {
@@ -203,7 +212,7 @@ ts::MadeLevel MadeLevelOf(int kits) {
     object.pose.position = ts::Vec3(OnGrid(place(random), 20.0), 0.0, OnGrid(place(random), 20.0));
     object.pose.turn = static_cast<float>(turn(random) * 15);
     object.pose.scale = 2.0f;
-    if (i % 3 == 0) {
+    if (every > 0 && i % every == 0 && i / every < keyed) {
       ts::KitPose later = object.pose;
       later.position.x = static_cast<float>(OnGrid(later.position.x + 2.0, 20.0));
       object.keys = {ts::TimelineMark{0.0, object.pose}, ts::TimelineMark{12.0, later}};
@@ -222,17 +231,24 @@ void BM_MadeLevelCodeLength(benchmark::State& state) {
   const ts::KitShapes shapes = [&](std::string_view kit) -> const ts::KitShape& {
     return cache.Of(kit);
   };
-  const ts::MadeLevel level = MadeLevelOf(static_cast<int>(state.range(0)));
+  const ts::MadeLevel level =
+      MadeLevelOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::string code;
   for (auto _ : state) {
-    code = ts::MadeLevelShareCode(level, shapes);
+    code = ts::MadeLevelShareCode(level);
     benchmark::DoNotOptimize(code.data());
   }
+  const nlohmann::json file = ts::WriteGameLevel(level, shapes);
+  nlohmann::json fileWithDocument = ts::SharedGameLevel(level, shapes);
+  fileWithDocument["components"].push_back(
+      {{"type", "MadeLevelSource"}, {"document", level.ToJson()}});
   state.counters["chars"] = static_cast<double>(code.size());
-  state.counters["file_chars"] =
-      static_cast<double>(ts::EncodeShareCode(ts::WriteGameLevel(level, shapes).dump()).size());
+  state.counters["file_chars"] = static_cast<double>(ts::EncodeShareCode(file.dump()).size());
   state.counters["doc_chars"] =
       static_cast<double>(ts::EncodeShareCode(ts::SharedText(level)).size());
+  state.counters["doc_bytes"] = static_cast<double>(ts::SharedText(level).size());
+  state.counters["file_and_doc_chars"] =
+      static_cast<double>(ts::EncodeShareCode(fileWithDocument.dump()).size());
 }
 
 void BM_DecodeShareCode(benchmark::State& state) {
@@ -297,7 +313,14 @@ void BM_OpenShareCode(benchmark::State& state) {
   OpenShareCodeIn(session, state);
 }
 BENCHMARK(BM_OpenShareCode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MadeLevelCodeLength)->Arg(20)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+// {kits, keys}: a third of the kits keyed twice, and the goal's level of 300
+// kits and 40 keys.
+BENCHMARK(BM_MadeLevelCodeLength)
+    ->Args({20, 14})
+    ->Args({100, 68})
+    ->Args({300, 200})
+    ->Args({300, 40})
+    ->Unit(benchmark::kMillisecond);
 
 #ifdef TIMESEEK_BENCH_DESKTOP
 // The same in the game's window (hidden, vsync off; run under xvfb-run

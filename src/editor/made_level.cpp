@@ -45,8 +45,24 @@ std::string Text(const Json& value, const std::string& where, bool mayBeEmpty = 
   return text;
 }
 
+// A float as the fewest decimal digits that read back as that float: widened
+// to a double as it stands, 0.15f writes as 0.15000000596046448, and a
+// document of placed kits would be mostly such tails. A whole number writes
+// as an integer.
+Json Shortest(float value) {
+  if (!std::isfinite(value)) return value;
+  for (int digits = 0; digits <= 9; ++digits) {
+    const double scale = std::pow(10.0, digits);
+    const double decimal = std::round(static_cast<double>(value) * scale) / scale;
+    if (static_cast<float>(decimal) != value) continue;
+    if (digits == 0 && std::fabs(decimal) < 1e9) return static_cast<long long>(decimal);
+    return decimal;
+  }
+  return value;
+}
+
 Json ToArray(Vec3 v) {
-  return Json::array({v.x, v.y, v.z});
+  return Json::array({Shortest(v.x), Shortest(v.y), Shortest(v.z)});
 }
 
 Vec3 ReadVec3(const Json& value, const std::string& where) {
@@ -58,27 +74,46 @@ Vec3 ReadVec3(const Json& value, const std::string& where) {
   return v;
 }
 
+// A pose leaves out what a new placement has (no turn, size 1, the first
+// colour, shown): most kits keep most of those.
 Json PoseJson(const KitPose& pose) {
-  return Json{{"position", ToArray(pose.position)},
-              {"turn", pose.turn},
-              {"scale", pose.scale},
-              {"color", pose.color},
-              {"shown", pose.shown}};
+  Json entry{{"position", ToArray(pose.position)}};
+  if (pose.turn != 0.0f) entry["turn"] = Shortest(pose.turn);
+  if (pose.scale != 1.0f) entry["scale"] = Shortest(pose.scale);
+  if (pose.color != 0) entry["color"] = pose.color;
+  if (!pose.shown) entry["shown"] = false;
+  return entry;
 }
 
-KitPose ReadPose(const Json& value, const std::string& where) {
+// A field a document of format 1 writes always, and a later one leaves out
+// when it is as a new placement has it.
+const Json* MemberMaybeLeftOut(const Json& value, const char* key, const std::string& where,
+                               bool mayBeLeftOut) {
+  const auto it = value.find(key);
+  if (it != value.end()) return &*it;
+  if (!mayBeLeftOut) Fail(where, std::string("needs \"") + key + "\"");
+  return nullptr;
+}
+
+KitPose ReadPose(const Json& value, const std::string& where, bool defaultsLeftOut) {
   if (!value.is_object()) Fail(where, "must be an object");
   KitPose pose;
   pose.position = ReadVec3(Member(value, "position", where), where + ".position");
-  pose.turn = static_cast<float>(Number(Member(value, "turn", where), where + ".turn", -360, 360));
-  pose.scale = static_cast<float>(
-      Number(Member(value, "scale", where), where + ".scale", kSmallest, kLargest));
-  const double color = Number(Member(value, "color", where), where + ".color", 0, kPaletteSize - 1);
-  if (color != std::floor(color)) Fail(where + ".color", "must be a whole number");
-  pose.color = static_cast<int>(color);
-  const Json& shown = Member(value, "shown", where);
-  if (!shown.is_boolean()) Fail(where + ".shown", "must be true or false");
-  pose.shown = shown.get<bool>();
+  if (const Json* turn = MemberMaybeLeftOut(value, "turn", where, defaultsLeftOut)) {
+    pose.turn = static_cast<float>(Number(*turn, where + ".turn", -360, 360));
+  }
+  if (const Json* scale = MemberMaybeLeftOut(value, "scale", where, defaultsLeftOut)) {
+    pose.scale = static_cast<float>(Number(*scale, where + ".scale", kSmallest, kLargest));
+  }
+  if (const Json* colorValue = MemberMaybeLeftOut(value, "color", where, defaultsLeftOut)) {
+    const double color = Number(*colorValue, where + ".color", 0, kPaletteSize - 1);
+    if (color != std::floor(color)) Fail(where + ".color", "must be a whole number");
+    pose.color = static_cast<int>(color);
+  }
+  if (const Json* shown = MemberMaybeLeftOut(value, "shown", where, defaultsLeftOut)) {
+    if (!shown->is_boolean()) Fail(where + ".shown", "must be true or false");
+    pose.shown = shown->get<bool>();
+  }
   return pose;
 }
 
@@ -143,13 +178,15 @@ Json MadeLevel::ToJson() const {
     Json entry = PoseJson(object.pose);
     entry["id"] = object.id;
     entry["kit"] = object.kit;
-    Json keys = Json::array();
-    for (const TimelineMark& key : object.keys) {
-      Json mark = PoseJson(key.pose);
-      mark["time"] = key.time;
-      keys.push_back(std::move(mark));
+    if (!object.keys.empty()) {
+      Json keys = Json::array();
+      for (const TimelineMark& key : object.keys) {
+        Json mark = PoseJson(key.pose);
+        mark["time"] = key.time;
+        keys.push_back(std::move(mark));
+      }
+      entry["keys"] = std::move(keys);
     }
-    entry["keys"] = std::move(keys);
     list.push_back(std::move(entry));
   }
   Json targetList = Json::array();
@@ -170,9 +207,12 @@ Json MadeLevel::ToJson() const {
 MadeLevel MadeLevel::FromJson(const Json& document) {
   if (!document.is_object()) Fail("the level", "must be a JSON object");
   const Json& format = Member(document, "madeLevel", "the level");
-  if (!format.is_number_integer() || format.get<long long>() != kFormat) {
-    Fail("madeLevel", "must be 1 (a level made by a later game?)");
+  if (!format.is_number_integer() || format.get<long long>() < kFirstFormat ||
+      format.get<long long>() > kFormat) {
+    Fail("madeLevel", "must be 1 or 2 (a level made by a later game?)");
   }
+  // Format 1 wrote every field of every pose and every object's keys.
+  const bool defaultsLeftOut = format.get<long long>() >= 2;
   MadeLevel level;
   level.name = Text(Member(document, "name", "the level"), "name");
   level.ground = Text(Member(document, "ground", "the level"), "ground");
@@ -191,20 +231,22 @@ MadeLevel MadeLevel::FromJson(const Json& document) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const std::string where = "objects[" + std::to_string(i) + "]";
     PlacedKit object;
-    object.pose = ReadPose(objects[i], where);
+    object.pose = ReadPose(objects[i], where, defaultsLeftOut);
     object.id = Text(Member(objects[i], "id", where), where + ".id");
     // The id names an object of the level file and a path part of its tracks.
     if (!IsKitName(object.id)) Fail(where + ".id", "may hold only letters, digits and '_'");
     if (!ids.insert(object.id).second) Fail(where + ".id", "'" + object.id + "' is used twice");
     object.kit = Text(Member(objects[i], "kit", where), where + ".kit");
     if (!IsKitName(object.kit)) Fail(where + ".kit", "'" + object.kit + "' cannot name a kit");
-    const Json& keys = Member(objects[i], "keys", where);
+    const Json noKeys = Json::array();
+    const Json* keysMember = MemberMaybeLeftOut(objects[i], "keys", where, defaultsLeftOut);
+    const Json& keys = keysMember != nullptr ? *keysMember : noKeys;
     if (!keys.is_array()) Fail(where + ".keys", "must be an array");
     if (keys.size() > kMostKeys) Fail(where + ".keys", "more than 256");
     for (std::size_t k = 0; k < keys.size(); ++k) {
       const std::string at = where + ".keys[" + std::to_string(k) + "]";
       TimelineMark mark;
-      mark.pose = ReadPose(keys[k], at);
+      mark.pose = ReadPose(keys[k], at, defaultsLeftOut);
       mark.time = Number(Member(keys[k], "time", at), at + ".time", 0.0, level.duration);
       if (!object.keys.empty() && mark.time <= object.keys.back().time) {
         Fail(at + ".time", "must come after the key before");

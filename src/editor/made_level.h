@@ -9,13 +9,17 @@
 // the order they must be found, each with an optional clue per language.
 //
 // Kept in the data folder as its own JSON document (ToJson / FromJson):
-//   {"madeLevel": 1, "name": "My harbour", "ground": "grass", "backdrop": "day",
+//   {"madeLevel": 2, "name": "My harbour", "ground": "grass", "backdrop": "day",
 //    "duration": 20,
-//    "objects": [{"id": "Cat1", "kit": "Cat", "position": [0, 0, 1], "turn": 90,
+//    "objects": [{"id": "Cat1", "kit": "Cat", "position": [0, 0, 1.25], "turn": 90,
 //                 "scale": 1.5, "color": 3,
-//                 "keys": [{"time": 4, "position": [...], "turn": 90, "scale": 1.5,
-//                           "color": 3, "shown": true}]}],
+//                 "keys": [{"time": 4, "position": [...], "turn": 90, "shown": false}]}],
 //    "targets": [{"object": "Cat1", "clue": {"en": "...", "zh": "..."}}]}
+// A pose leaves out "turn" 0, "scale" 1, "color" 0 and "shown" true, an
+// object with no keys its "keys", and numbers have the fewest digits that
+// read back as the same float: the share code carries this document
+// (made_level_sharing.h), and every character counts there. Format 1 wrote
+// every field; its files still open.
 // Such a file comes from outside the game's assets: FromJson checks every
 // field and throws MadeLevelError naming the field and the reason.
 #pragma once
@@ -84,7 +88,10 @@ struct MadeTarget {
 };
 
 struct MadeLevel {
-  static constexpr int kFormat = 1;
+  // Format 2 leaves out what a new placement has (made_level.cpp); the
+  // files format 1 wrote still open.
+  static constexpr int kFirstFormat = 1;
+  static constexpr int kFormat = 2;
   static constexpr double kShortest = 5.0;  // seconds of timeline
   static constexpr double kLongest = 120.0;
   static constexpr std::size_t kMostObjects = 2000;

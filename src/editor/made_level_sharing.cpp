@@ -1,10 +1,14 @@
 #include "editor/made_level_sharing.h"
 
+#include <memory>
+
 #include "editor/kit_picture.h"
+#include "editor/kit_shape.h"
 #include "editor/made_level_source.h"
 #include "platform/data_json.h"
 #include "platform/regular_file.h"
 #include "share/share_code.h"
+#include "share/shared_level.h"
 
 namespace ts {
 
@@ -35,16 +39,52 @@ MadeLevel LevelFromSharedDocument(const nlohmann::json& document) {
 }
 
 nlohmann::json SharedGameLevel(const MadeLevel& level, const KitShapes& shapes) {
-  nlohmann::json file = WriteGameLevel(
-      level, shapes,
-      GameLevelOptions{"MadeLevel", [](std::string_view kit) { return KitPicture(kit); }});
-  file["components"].push_back(
-      nlohmann::json{{"type", MadeLevelSource::kTypeName}, {"document", level.ToJson()}});
-  return file;
+  return WriteGameLevel(level, shapes, GameLevelOptions{"MadeLevel", [](std::string_view kit) {
+                                                          return KitPicture(kit);
+                                                        }});
 }
 
-std::string MadeLevelShareCode(const MadeLevel& level, const KitShapes& shapes) {
-  return EncodeShareCode(SharedGameLevel(level, shapes).dump());
+std::string MadeLevelShareCode(const MadeLevel& level) {
+  return EncodeMadeLevelCode(SharedText(level));
+}
+
+ShareCodeResult GameLevelOfDocument(const nlohmann::json& document, const ShareCodeChecks& checks,
+                                    const KitShapes& shapes) {
+  ShareCodeResult result;
+  try {
+    const MadeLevel level = LevelFromSharedDocument(document);
+    for (const PlacedKit& object : level.objects) {
+      if (checks.isKnownKit && !checks.isKnownKit(object.kit)) {
+        result.fault = ShareCodeFault::kUnknownKit;
+        result.reason = "the shared level: the object '" + object.id + "' is of the kit '" +
+                        object.kit + "', which this game does not have";
+        return result;
+      }
+    }
+    result.level = SharedGameLevel(level, shapes);
+  } catch (const std::exception& error) {  // MadeLevelError, or the kit's file unreadable
+    result.fault = ShareCodeFault::kDamaged;
+    result.reason = error.what();
+  }
+  return result;
+}
+
+ShareCodeChecks ChecksWithMadeLevels(Resources& resources) {
+  ShareCodeChecks checks = ChecksAgainstAssets(resources);
+  // Shared by the copies of the checks: a kit's shape is read once per reading.
+  auto shapes = std::make_shared<KitShapeCache>(resources);
+  checks.levelOfDocument = [kits = checks, shapes](const nlohmann::json& document) {
+    return GameLevelOfDocument(document, kits, [&shapes](std::string_view kit) -> const KitShape& {
+      return shapes->Of(kit);
+    });
+  };
+  return checks;
+}
+
+std::optional<MadeLevel> MadeLevelCarriedBy(const ShareCodeResult& decoded) {
+  if (decoded.document) return LevelFromSharedDocument(*decoded.document);
+  if (decoded.level) return MadeLevelCarriedBy(*decoded.level);
+  return std::nullopt;
 }
 
 std::optional<MadeLevel> MadeLevelCarriedBy(const nlohmann::json& gameLevel) {

@@ -1,6 +1,7 @@
 // MadeLevelSource: the editor's own document of a made level (made_level.h),
-// carried on the root of the level file a share code holds
-// (made_level_sharing.h). It does nothing in play; PASTE reads it from the
+// carried on the root of the level file that share codes of made levels held
+// before they carried the document alone (made_level_sharing.h). Such codes
+// are still about: it does nothing in play, and PASTE reads it from the
 // decoded file to open the level for editing as its maker left it.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "editor/paste_made_level.h"
 
+#include "editor/made_level_sharing.h"
 #include "editor/made_levels_folder.h"
 #include "editor/pasted_level.h"
 #include "locale/localized_text.h"
@@ -9,7 +10,6 @@
 #include "platform/log.h"
 #include "profile/save_file_system.h"
 #include "profile/save_service.h"
-#include "share/shared_level.h"
 
 namespace ts {
 
@@ -36,7 +36,7 @@ void PasteMadeLevel::Paste() {
 }
 
 void PasteMadeLevel::Open(std::string_view pasted) {
-  PastedLevel read = ReadPastedLevel(pasted, ChecksAgainstAssets(engine().resources()));
+  PastedLevel read = ReadPastedLevel(pasted, ChecksWithMadeLevels(engine().resources()));
   if (!read.level) {
     engine().log().Warning(read.reason);
     Say(read.refusal.key, read.refusal.arguments, read.refusal.english);

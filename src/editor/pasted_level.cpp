@@ -26,7 +26,7 @@ PastedLevel ReadPastedLevel(std::string_view pasted, const ShareCodeChecks& chec
   if (!decoded) return Refused(ShareFaultNotice(decoded.fault), decoded.reason);
   std::optional<MadeLevel> level;
   try {
-    level = MadeLevelCarriedBy(*decoded.level);
+    level = MadeLevelCarriedBy(decoded);
   } catch (const MadeLevelError& error) {
     return Refused(ShareFaultNotice(ShareCodeFault::kDamaged), error.what());
   }

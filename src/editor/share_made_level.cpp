@@ -86,8 +86,7 @@ void ShareMadeLevel::Copy(const MadeLevel& level) {
   Text* status = shown != nullptr ? shown->status.get() : nullptr;
   std::string code;
   try {
-    code = MadeLevelShareCode(
-        level, [this](std::string_view kit) -> const KitShape& { return ShapeOf(kit); });
+    code = MadeLevelShareCode(level);
   } catch (const std::length_error& error) {
     engine().log().Error(std::string("the made level cannot be shared: ") + error.what());
     if (status != nullptr) {

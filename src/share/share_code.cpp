@@ -88,9 +88,7 @@ nlohmann::json ParseLimited(std::string_view text) {
   return nlohmann::json::parse(text);
 }
 
-}  // namespace
-
-std::string EncodeShareCode(std::string_view levelJson) {
+std::string Encode(std::string_view levelJson, std::uint8_t version) {
   SplitNumbers split;
   try {
     split = SplitOutNumbers(ParseLimited(levelJson));
@@ -106,15 +104,47 @@ std::string EncodeShareCode(std::string_view levelJson) {
   }
   const std::uint32_t crc = Crc32(split.structure + split.numbers);
   std::vector<std::uint8_t> bytes{
-      kShareCodeVersion, static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16),
+      version, static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16),
       static_cast<std::uint8_t>(crc >> 8), static_cast<std::uint8_t>(crc)};
   const std::vector<std::uint8_t> structure =
-      DeflateRaw(split.structure, *ShareDictionary(kShareCodeVersion));
+      DeflateRaw(split.structure, *ShareDictionary(version));
   const std::vector<std::uint8_t> numbers = DeflateRaw(split.numbers, {});
   PutVarint(structure.size(), bytes);
   bytes.insert(bytes.end(), structure.begin(), structure.end());
   bytes.insert(bytes.end(), numbers.begin(), numbers.end());
   return EncodeBase64Url(bytes);
+}
+
+// The level file a made level's code plays as, written by the hook the
+// reader was given; the document goes into the result beside it.
+ShareCodeResult LevelOfDocument(nlohmann::json document, const ShareCodeChecks& checks) {
+  if (!checks.levelOfDocument) {
+    return Refused(ShareCodeFault::kNotALevel,
+                   "the code holds a made level, and this reader cannot write a level from one");
+  }
+  ShareCodeResult written;
+  try {
+    written = checks.levelOfDocument(document);
+  } catch (const std::exception& error) {
+    return Refused(ShareCodeFault::kDamaged, std::string("the made level: ") + error.what());
+  }
+  if (!written.level) {
+    return Refused(
+        written.fault == ShareCodeFault::kNone ? ShareCodeFault::kDamaged : written.fault,
+        std::move(written.reason));
+  }
+  written.document = std::move(document);
+  return written;
+}
+
+}  // namespace
+
+std::string EncodeShareCode(std::string_view levelJson) {
+  return Encode(levelJson, kShareCodeVersion);
+}
+
+std::string EncodeMadeLevelCode(std::string_view documentJson) {
+  return Encode(documentJson, kMadeLevelCodeVersion);
 }
 
 ShareCodeResult DecodeShareCode(std::string_view code, const ShareCodeChecks& checks) {
@@ -134,7 +164,8 @@ ShareCodeResult DecodeShareCode(std::string_view code, const ShareCodeChecks& ch
   if (!dictionary) {
     return Refused(ShareCodeFault::kNewerVersion,
                    "the code is of format version " + std::to_string(version) +
-                       "; this game reads version " + std::to_string(kShareCodeVersion));
+                       "; this game reads versions " + std::to_string(kShareCodeVersion) + " and " +
+                       std::to_string(kMadeLevelCodeVersion));
   }
   const std::uint32_t crc = ReadBigEndian(std::span<const std::uint8_t, 4>(bytes->data() + 1, 4));
   std::span<const std::uint8_t> rest(bytes->data() + kHeaderBytes, bytes->size() - kHeaderBytes);
@@ -171,10 +202,18 @@ ShareCodeResult DecodeShareCode(std::string_view code, const ShareCodeChecks& ch
   if (std::string why; !RestoreNumbers(level, numbers.text, why)) {
     return Refused(ShareCodeFault::kDamaged, "the level's numbers are damaged: " + why);
   }
-  ShareLevelVerdict verdict = CheckSharedLevel(level, checks);
-  if (verdict.fault != ShareCodeFault::kNone) return Refused(verdict.fault, std::move(verdict.reason));
   ShareCodeResult result;
-  result.level = std::move(level);
+  if (version == kMadeLevelCodeVersion) {
+    result = LevelOfDocument(std::move(level), checks);
+    if (!result) return result;
+  } else {
+    result.level = std::move(level);
+  }
+  // A level written from a document is checked as any other: the writer
+  // comes from elsewhere, and the loader trusts what passes here.
+  ShareLevelVerdict verdict = CheckSharedLevel(*result.level, checks);
+  if (verdict.fault != ShareCodeFault::kNone)
+    return Refused(verdict.fault, std::move(verdict.reason));
   return result;
 }
 

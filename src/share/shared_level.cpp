@@ -32,7 +32,11 @@ ShareCodeChecks ChecksAgainstAssets(Resources& resources) {
 }
 
 SharedLevel ReadSharedLevel(Engine& engine, std::string_view code) {
-  ShareCodeResult decoded = DecodeShareCode(code, ChecksAgainstAssets(engine.resources()));
+  return ReadSharedLevel(engine, code, ChecksAgainstAssets(engine.resources()));
+}
+
+SharedLevel ReadSharedLevel(Engine& engine, std::string_view code, const ShareCodeChecks& checks) {
+  ShareCodeResult decoded = DecodeShareCode(code, checks);
   if (!decoded) return {nullptr, decoded.fault, "share code: " + decoded.reason};
   const std::string source = SharedLevelSource(*decoded.level);
   try {

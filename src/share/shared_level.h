@@ -35,6 +35,9 @@ struct SharedLevel {
 // path that names no object) is refused as kUnknownField with the loader's
 // message. Reads the assets only; the data folder is not touched.
 SharedLevel ReadSharedLevel(Engine& engine, std::string_view code);
+// The same with the reader's own checks: the game's, which also write the
+// level of a made level's code (made_level_sharing.h: ChecksWithMadeLevels).
+SharedLevel ReadSharedLevel(Engine& engine, std::string_view code, const ShareCodeChecks& checks);
 
 // Rebuilds into `level` as a restart does; the next completion or skip
 // returns to the level the player had reached.

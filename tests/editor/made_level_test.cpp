@@ -2,6 +2,7 @@
 // outside the game with a plain reason for anything it cannot use.
 #include "editor/made_level.h"
 
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,76 @@ MadeLevel Sample() {
 TEST(MadeLevelDocument, ReadsBackWhatItWrote) {
   const MadeLevel level = Sample();
   EXPECT_EQ(MadeLevel::FromJson(json::parse(level.ToJson().dump())), level);
+}
+
+// The first format wrote every field of every pose, and numbers widened
+// from floats; a document of it reads as the level it was.
+TEST(MadeLevelDocument, TheFirstFormatStillReads) {
+  const json first = json::parse(R"({"madeLevel": 1, "name": "Harbour of mine", "ground": "sand",
+    "backdrop": "dusk", "duration": 12.0,
+    "objects": [
+      {"id": "Cat1", "kit": "Cat", "position": [1.0, 0.0, 2.0], "turn": 90.0, "scale": 1.5,
+       "color": 3, "shown": true, "keys": [
+         {"time": 0.0, "position": [1.0, 0.0, 2.0], "turn": 90.0, "scale": 1.5, "color": 3,
+          "shown": true},
+         {"time": 6.0, "position": [4.0, 0.0, -2.0], "turn": 180.0, "scale": 1.0, "color": 5,
+          "shown": false}]},
+      {"id": "House1", "kit": "House", "position": [-3.0, 0.0, 0.0], "turn": 0.0, "scale": 1.0,
+       "color": 0, "shown": true, "keys": []}],
+    "targets": [{"object": "Cat1", "clue": {"en": "the cat that leaves", "zh": "离开的猫"}},
+                {"object": "House1"}]})");
+  EXPECT_EQ(MadeLevel::FromJson(first), Sample());
+  json missing = first;
+  missing["objects"][1].erase("turn");
+  EXPECT_THROW(MadeLevel::FromJson(missing), MadeLevelError)
+      << "the first format wrote every field: one missing is damage";
+}
+
+// Floats the editor makes (a grid, a drag, a pinch): each comes back as the
+// very same float, written with no more digits than it needs.
+struct FloatCase {
+  const char* name;
+  float value;
+  const char* written;  // how the position's x reads in the document
+};
+
+class DocumentNumbers : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(DocumentNumbers, ComeBackAsTheSameFloatInTheFewestDigits) {
+  MadeLevel level;
+  level.objects = {PlacedKit{"Cat1", "Cat", KitPose{{GetParam().value, 0, 0}, 0, 1, 0, true}, {}}};
+  const std::string text = SharedText(level);
+  EXPECT_NE(text.find(std::string("\"position\":[") + GetParam().written + ",0,0]"),
+            std::string::npos)
+      << text;
+  const MadeLevel back = LevelFromShared(text);
+  ASSERT_EQ(back.objects.size(), 1u);
+  const float read = back.objects[0].pose.position.x;
+  EXPECT_EQ(std::memcmp(&read, &GetParam().value, sizeof read), 0)
+      << GetParam().value << " came back as " << read;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DocumentNumbers,
+                         ::testing::Values(FloatCase{"Whole", 3.0f, "3"},
+                                           FloatCase{"OnTheGrid", 0.15f, "0.15"},
+                                           FloatCase{"NegativeOnTheGrid", -3.45f, "-3.45"},
+                                           FloatCase{"ADrag", 7.123456f, "7.123456"},
+                                           FloatCase{"AThird", 1.0f / 3.0f, "0.33333334"},
+                                           FloatCase{"Tiny", 1.0e-7f, "1e-07"},
+                                           FloatCase{"FarOut", 999.99f, "999.99"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MadeLevelDocument, LeavesOutWhatANewPlacementHas) {
+  MadeLevel level;
+  level.objects = {PlacedKit{"Rock1", "Rock", KitPose{}, {}},
+                   PlacedKit{"Cat1", "Cat", KitPose{{1, 0, 2}, 90, 1.5f, 3, false}, {}}};
+  const json document = level.ToJson();
+  EXPECT_EQ(document["objects"][0],
+            json::parse(R"({"id":"Rock1","kit":"Rock","position":[0,0,0]})"));
+  EXPECT_EQ(document["objects"][1],
+            json::parse(R"({"id":"Cat1","kit":"Cat","position":[1,0,2],"turn":90,"scale":1.5,
+                            "color":3,"shown":false})"));
+  EXPECT_EQ(MadeLevel::FromJson(document), level);
 }
 
 TEST(MadeLevelDocument, PoseBetweenKeysMovesInAStraightLineAndTurnsTheShortWay) {
@@ -71,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedDocument,
     ::testing::Values(
         DamageCase{"NotAnObject", [](json& d) { d = json::array(); }, "JSON object"},
-        DamageCase{"LaterFormat", [](json& d) { d["madeLevel"] = 2; }, "madeLevel"},
+        DamageCase{"LaterFormat", [](json& d) { d["madeLevel"] = 3; }, "madeLevel"},
         DamageCase{"UnknownGround", [](json& d) { d["ground"] = "lava"; }, "ground"},
         DamageCase{"DurationTooLong", [](json& d) { d["duration"] = 1e9; }, "duration"},
         DamageCase{"IdWithSlash", [](json& d) { d["objects"][0]["id"] = "../x"; }, "objects[0].id"},

@@ -74,6 +74,25 @@ TEST(MadeLevelsFolder, KeepsEachLevelInItsOwnFileAndReadsItBack) {
   EXPECT_EQ(entries[1].level->name, "Pond 2");
 }
 
+// A level kept by a game from before the document's second format: every
+// field of every pose written, numbers as doubles widened from floats.
+TEST(MadeLevelsFolder, ALevelKeptInTheFirstFormatStillOpensAndListsAsItWas) {
+  ScratchDir data;
+  PosixSaveFileSystem files;
+  MadeLevelsFolder folder(data.path(), files);
+  Write(folder.folder() / "old.json", R"({
+ "backdrop": "day", "duration": 20.0, "ground": "grass", "madeLevel": 1, "name": "Yard",
+ "objects": [{"color": 2, "id": "Cat1", "keys": [], "kit": "Cat",
+              "position": [1.0, 0.0, 2.0], "scale": 1.5, "shown": true, "turn": 90.0}],
+ "targets": [{"object": "Cat1"}]}
+)");
+  EXPECT_EQ(folder.Read("old"), Named("Yard"));
+  const std::vector<MadeLevelEntry> entries = folder.List();
+  ASSERT_EQ(entries.size(), 1u);
+  ASSERT_TRUE(entries[0].level.has_value()) << entries[0].problem;
+  EXPECT_EQ(*entries[0].level, Named("Yard"));
+}
+
 struct DamagedFileCase {
   const char* name;
   std::string bytes;

@@ -3,7 +3,9 @@
 // a page, a link) that decodes to the same level and that the bot plays to
 // its end from --play's path; PASTE opens a pasted code or link under a fresh
 // id in the data folder's levels, and refuses a damaged or foreign one with
-// the player's text, the data folder untouched.
+// the player's text, the data folder untouched. Codes of shipped levels and
+// made levels' codes from before (the level file carrying the document)
+// still play and paste.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/autoplay_bot.h"
+#include "app/command_line.h"
 #include "app/share_play.h"
 #include "editor/kit_shape.h"
 #include "editor/level_editor.h"
@@ -117,17 +120,17 @@ class MadeLevelCodes : public ::testing::Test {
     Press("Canvas/Editor/Levels/Paste");
     game.Step();  // the clipboard answers in the frame after
   }
-  std::string CodeOf(const MadeLevel& level) {
-    KitShapeCache shapes(game.engine().resources());
-    return MadeLevelShareCode(
-        level, [&](std::string_view kit) -> const KitShape& { return shapes.Of(kit); });
-  }
+  std::string CodeOf(const MadeLevel& level) { return MadeLevelShareCode(level); }
   std::string CodeOfFile(const nlohmann::json& file) { return EncodeShareCode(file.dump()); }
+  // The level file as codes made before carried it: the document on its root.
   nlohmann::json FileOf(const MadeLevel& level) {
     KitShapeCache shapes(game.engine().resources());
-    return SharedGameLevel(level,
-                           [&](std::string_view kit) -> const KitShape& { return shapes.Of(kit); });
+    nlohmann::json file = SharedGameLevel(
+        level, [&](std::string_view kit) -> const KitShape& { return shapes.Of(kit); });
+    file["components"].push_back({{"type", "MadeLevelSource"}, {"document", level.ToJson()}});
+    return file;
   }
+  std::string OldCodeOf(const MadeLevel& level) { return CodeOfFile(FileOf(level)); }
   std::filesystem::path levels() const { return game.dataPath() / MadeLevelsFolder::kFolderName; }
 
   GameFixture game;
@@ -143,9 +146,10 @@ TEST_F(MadeLevelCodes, ShareCopiesACodeOfTheSameLevelThatTheBotPlaysToItsEnd) {
   const std::string code = clipboard().written().front();
 
   const ShareCodeResult decoded =
-      DecodeShareCode(code, ChecksAgainstAssets(game.engine().resources()));
+      DecodeShareCode(code, ChecksWithMadeLevels(game.engine().resources()));
   ASSERT_TRUE(decoded) << decoded.reason;
-  EXPECT_EQ(MadeLevelCarriedBy(*decoded.level), Farm()) << "keys, target order and clues come back";
+  EXPECT_TRUE(decoded.document) << "the code carries the editor's document alone";
+  EXPECT_EQ(MadeLevelCarriedBy(decoded), Farm()) << "keys, target order and clues come back";
   EXPECT_TRUE(std::filesystem::exists(levels() / "level1.json")) << "kept, as TRY IT keeps it";
 
   // Played as --play plays it, the bot finds both targets in the order marked.
@@ -180,6 +184,134 @@ TEST_F(MadeLevelCodes, InAPageShareCopiesTheLinkThatPlaysTheLevel) {
   EXPECT_TRUE(Shown("Canvas/Editor"));
   EXPECT_EQ(clipboard().written().size(), 2u);
 }
+
+// The three kinds of code a game meets: a shipped level's (the level file),
+// a made level's as SHARE copies it (the document alone) and as SHARE copied
+// it before (the level file with the document on its root). Each decodes
+// with the game's checks, plays from --play's path, and gives back the made
+// level it carries, if any.
+class CodeKinds;
+
+struct CodeKind {
+  const char* name;
+  std::function<std::string(CodeKinds& test)> code;
+  const char* playing;  // the level's name in play
+  bool carriesAMadeLevel;
+};
+
+class CodeKinds : public MadeLevelCodes, public ::testing::WithParamInterface<CodeKind> {
+ public:
+  using MadeLevelCodes::CodeOf;
+  using MadeLevelCodes::OldCodeOf;
+  // A level of the fixture's catalogue, coded as --share codes a level file.
+  std::string CodeOfShippedLevel(const std::string& name) {
+    std::ifstream in(game.engine().resources().FileOf("Level/" + name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return EncodeShareCode(text.str());
+  }
+};
+
+TEST_P(CodeKinds, DecodeAndPlayAndGiveBackTheMadeLevelTheyCarry) {
+  const std::string code = GetParam().code(*this);
+  const ShareCodeResult decoded =
+      DecodeShareCode(code, ChecksWithMadeLevels(game.engine().resources()));
+  ASSERT_TRUE(decoded) << decoded.reason;
+  const std::optional<MadeLevel> carried = MadeLevelCarriedBy(decoded);
+  if (GetParam().carriesAMadeLevel) {
+    EXPECT_EQ(carried, Farm());
+  } else {
+    EXPECT_FALSE(carried);
+  }
+  OpenShareCode(game.session(), code);
+  ASSERT_EQ(game.session().game().currentLevel->gameObject().name(), GetParam().playing);
+  std::FILE* out = std::tmpfile();
+  std::string error;
+  EXPECT_TRUE(AutoplayBot(game.session()).Play(1, out, error)) << error;
+  std::fclose(out);
+  EXPECT_EQ(game.session().profile().levelNum, 0);
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CodeKinds,
+    ::testing::Values(
+        CodeKind{"AShippedLevel", [](CodeKinds& test) { return test.CodeOfShippedLevel("Level1"); },
+                 "Level1", false},
+        CodeKind{"AMadeLevel", [](CodeKinds& test) { return test.CodeOf(Farm()); }, "MadeLevel",
+                 true},
+        // Farm() as SHARE coded it when made levels first travelled as
+        // documents: a code out in the world keeps opening whatever the
+        // writer becomes (its dictionary, the document's form).
+        CodeKind{"AMadeLevelCodeKeptFromItsFirstVersion",
+                 [](CodeKinds&) {
+                   return std::string(
+                       "AsnVzR9So44D_EuLFNISi3JRHEJqOYjhNmDLD1J-EI5TFM2IxioxGmJJcFksgYZ1UWqKAqQ9Dml"
+                       "f71r0onMTsJX9smnxkx2rUNraEM-BnAsXgoZUbWwtAGtgdZ_ItpDNfSEbOxios7frAqFRuy7DA"
+                       "aZ0AA");
+                 },
+                 "MadeLevel", true},
+        CodeKind{"AMadeLevelCodedBefore", [](CodeKinds& test) { return test.OldCodeOf(Farm()); },
+                 "MadeLevel", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A made level's code whose document is damaged: refused by the decoder with
+// the fault and a reason naming what is wrong, and by --play with it too,
+// the level in play as it was.
+struct DamagedDocument {
+  const char* name;
+  std::function<void(nlohmann::json& document)> damage;
+  ShareCodeFault fault;
+  const char* reasonSays;
+};
+
+class DamagedDocuments : public MadeLevelCodes,
+                         public ::testing::WithParamInterface<DamagedDocument> {};
+
+TEST_P(DamagedDocuments, AreRefusedNamingWhatIsWrong) {
+  nlohmann::json document = Farm().ToJson();
+  GetParam().damage(document);
+  const std::string code = EncodeMadeLevelCode(document.dump());
+  const ShareCodeResult decoded =
+      DecodeShareCode(code, ChecksWithMadeLevels(game.engine().resources()));
+  EXPECT_FALSE(decoded);
+  EXPECT_EQ(decoded.fault, GetParam().fault) << decoded.reason;
+  EXPECT_NE(decoded.reason.find(GetParam().reasonSays), std::string::npos) << decoded.reason;
+
+  try {
+    OpenShareCode(game.session(), code);
+    ADD_FAILURE() << "a damaged made level played";
+  } catch (const CommandLineError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().reasonSays), std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(game.session().game().currentLevel->gameObject().name(), "Level0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedDocuments,
+    ::testing::Values(
+        DamagedDocument{"NotAnObject", [](nlohmann::json& d) { d = nlohmann::json::array({1}); },
+                        ShareCodeFault::kDamaged, "JSON object"},
+        DamagedDocument{"ALevelFileInstead", [](nlohmann::json& d) { d = testing::SmallLevel(); },
+                        ShareCodeFault::kDamaged, "madeLevel"},
+        DamagedDocument{"LaterFormat", [](nlohmann::json& d) { d["madeLevel"] = 3; },
+                        ShareCodeFault::kDamaged, "madeLevel"},
+        DamagedDocument{"ObjectsNotAList", [](nlohmann::json& d) { d["objects"] = 5; },
+                        ShareCodeFault::kDamaged, "objects"},
+        DamagedDocument{"TurnOutOfRange", [](nlohmann::json& d) { d["objects"][1]["turn"] = 720; },
+                        ShareCodeFault::kDamaged, "objects[1].turn"},
+        DamagedDocument{"KeysOutOfOrder",
+                        [](nlohmann::json& d) { d["objects"][1]["keys"][1]["time"] = 0; },
+                        ShareCodeFault::kDamaged, "objects[1].keys[1].time"},
+        DamagedDocument{"TargetOfNothing",
+                        [](nlohmann::json& d) { d["targets"][0]["object"] = "Ghost"; },
+                        ShareCodeFault::kDamaged, "Ghost"},
+        DamagedDocument{"UnknownKit", [](nlohmann::json& d) { d["objects"][0]["kit"] = "Dragon"; },
+                        ShareCodeFault::kUnknownKit, "Dragon"},
+        DamagedDocument{"FarAway", [](nlohmann::json& d) { d["objects"][0]["position"][0] = 1e30; },
+                        ShareCodeFault::kDamaged, "objects[0].position"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultyShare {
   const char* name;
@@ -219,6 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FaultsStopShare,
 struct GoodPaste {
   const char* name;
   std::function<std::string(const std::string& code)> pasted;
+  bool codedBefore = false;  // the level file with the document on its root
 };
 
 class PastedCodes : public MadeLevelCodes, public ::testing::WithParamInterface<GoodPaste> {};
@@ -228,7 +361,7 @@ TEST_P(PastedCodes, OpenUnderAFreshIdAndAreKeptInTheLevelsFolder) {
   PosixSaveFileSystem files;
   MadeLevelsFolder(game.dataPath(), files).Write("level1", MadeLevel{});  // the player's own
   const std::string own = Snapshot(levels()).at("level1.json");
-  Paste(GetParam().pasted(CodeOf(Farm())));
+  Paste(GetParam().pasted(GetParam().codedBefore ? OldCodeOf(Farm()) : CodeOf(Farm())));
   EXPECT_FALSE(Shown("Canvas/Editor/Levels")) << TextOf("Canvas/Editor/Levels/Message");
   EXPECT_EQ(editor().levelId(), "level2");
   EXPECT_EQ(editor().edits().level(), Farm());
@@ -248,7 +381,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodPaste{"LinkWithMoreInIt",
                   [](const std::string& code) {
                     return "http://127.0.0.1:8080/?lang=zh&play=" + code + "&returning=1#top";
-                  }}),
+                  }},
+        GoodPaste{"ACodeMadeBefore", [](const std::string& code) { return code; }, true},
+        GoodPaste{"ALinkMadeBefore",
+                  [](const std::string& code) { return "https://example.org/play/?play=" + code; },
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RefusedPastes;
@@ -264,6 +401,11 @@ class RefusedPastes : public MadeLevelCodes, public ::testing::WithParamInterfac
   using MadeLevelCodes::CodeOf;
   using MadeLevelCodes::CodeOfFile;
   using MadeLevelCodes::FileOf;
+  std::string CodeOfDocument(const std::function<void(nlohmann::json&)>& damage) {
+    nlohmann::json document = Farm().ToJson();
+    damage(document);
+    return EncodeMadeLevelCode(document.dump());
+  }
 };
 
 TEST_P(RefusedPastes, SayWhyOnTheMessageLineAndTouchNothing) {
@@ -312,6 +454,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadPaste{"AShippedLevelsCode",
                  [](RefusedPastes&) { return EncodeShareCode(testing::SmallLevelText()); },
                  "editor.pastePlayOnly"},
+        BadPaste{"ADamagedDocumentAlone",
+                 [](RefusedPastes& test) {
+                   return test.CodeOfDocument([](nlohmann::json& d) { d["objects"] = 5; });
+                 },
+                 "share.damaged"},
+        BadPaste{"AnUnknownKitInADocumentAlone",
+                 [](RefusedPastes& test) {
+                   return test.CodeOfDocument(
+                       [](nlohmann::json& d) { d["objects"][0]["kit"] = "Dragon"; });
+                 },
+                 "share.unknown_kit"},
         BadPaste{"ADamagedDocument",
                  [](RefusedPastes& test) {
                    nlohmann::json file = test.FileOf(Farm());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -127,7 +128,7 @@ std::vector<DamagedCode> DamagedCodeTable() {
       {"NotBase64", good.substr(0, 20) + "$" + good.substr(21), ShareCodeFault::kBadText, "base64"},
       {"PaddedBase64", good + "==", ShareCodeFault::kBadText, "base64"},
       {"CutToTheHeader", headerOnly, ShareCodeFault::kBadText, "short"},
-      {"NewerVersion", CodeOfLevel(2, SmallLevel()), ShareCodeFault::kNewerVersion, "version 2"},
+      {"NewerVersion", CodeOfLevel(3, SmallLevel()), ShareCodeFault::kNewerVersion, "version 3"},
       {"VersionZero", CodeOfLevel(0, SmallLevel()), ShareCodeFault::kNewerVersion, "version 0"},
       {"WrongChecksum", wrongSum, ShareCodeFault::kWrongChecksum, "checksum"},
       {"CutShort", cutShort, ShareCodeFault::kDamaged, "damaged"},
@@ -157,8 +158,84 @@ std::vector<DamagedCode> DamagedCodeTable() {
        "out of the range"},
       {"NullForANumber", CodeOfLevel(1, nullNumber), ShareCodeFault::kNumberOutOfRange, "NaN"},
       {"UnknownKit", CodeOfLevel(1, unknownKit), ShareCodeFault::kUnknownKit, "Dragon"},
+      // These checks have no writer of made levels (the editor's: made_level_sharing.h).
+      {"AMadeLevelToAReaderWithoutTheEditor", EncodeMadeLevelCode(R"({"madeLevel":2})"),
+       ShareCodeFault::kNotALevel, "made level"},
   };
 }
+
+// A made level's code: the reader's writer turns the document into a level
+// file, and that file passes every check a coded level file passes.
+struct WrittenLevel {
+  const char* name;
+  std::function<ShareCodeResult(const nlohmann::json& document)> writer;
+  ShareCodeFault fault;
+  const char* reasonSays;  // for a refusal
+};
+
+class MadeLevelCodes : public ::testing::TestWithParam<WrittenLevel> {};
+
+TEST_P(MadeLevelCodes, AreWrittenIntoALevelThatIsCheckedAsAnyOther) {
+  const nlohmann::json document = {{"madeLevel", 2}, {"name", "Yard"}, {"turn", 0.15}};
+  ShareCodeChecks checks = testing::ChecksWithKits({"Person", "Tree"});
+  checks.levelOfDocument = GetParam().writer;
+  const ShareCodeResult decoded = DecodeShareCode(EncodeMadeLevelCode(document.dump()), checks);
+  EXPECT_EQ(decoded.fault, GetParam().fault) << decoded.reason;
+  if (GetParam().fault == ShareCodeFault::kNone) {
+    ASSERT_TRUE(decoded) << decoded.reason;
+    EXPECT_EQ(*decoded.level, testing::SmallLevel());
+    ASSERT_TRUE(decoded.document);
+    EXPECT_EQ(*decoded.document, document) << "the document comes back as it was coded";
+  } else {
+    EXPECT_FALSE(decoded);
+    EXPECT_NE(decoded.reason.find(GetParam().reasonSays), std::string::npos) << decoded.reason;
+  }
+}
+
+ShareCodeResult Written(nlohmann::json level) {
+  ShareCodeResult result;
+  result.level = std::move(level);
+  return result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MadeLevelCodes,
+    ::testing::Values(WrittenLevel{"AGoodLevel",
+                                   [](const nlohmann::json& document) {
+                                     EXPECT_EQ(document["turn"], 0.15)
+                                         << "numbers come back as written";
+                                     return Written(testing::SmallLevel());
+                                   },
+                                   ShareCodeFault::kNone, ""},
+                      WrittenLevel{
+                          "ALevelWithAKitTheGameLacks",
+                          [](const nlohmann::json&) {
+                            nlohmann::json level = testing::SmallLevel();
+                            level["children"].push_back({{"kit", "Dragon"}, {"name", "Smaug"}});
+                            return Written(level);
+                          },
+                          ShareCodeFault::kUnknownKit, "Dragon"},
+                      WrittenLevel{"ALevelWithAnUnknownKey",
+                                   [](const nlohmann::json&) {
+                                     nlohmann::json level = testing::SmallLevel();
+                                     level["children"][0]["colour"] = "red";
+                                     return Written(level);
+                                   },
+                                   ShareCodeFault::kUnknownField, "colour"},
+                      WrittenLevel{"ARefusal",
+                                   [](const nlohmann::json&) {
+                                     ShareCodeResult refused;
+                                     refused.fault = ShareCodeFault::kUnknownKit;
+                                     refused.reason = "the object 'Wyrm1' is of the kit 'Wyrm'";
+                                     return refused;
+                                   },
+                                   ShareCodeFault::kUnknownKit, "Wyrm1"},
+                      WrittenLevel{"AWriterThatThrows",
+                                   [](const nlohmann::json&) -> ShareCodeResult {
+                                     throw std::runtime_error("objects[4]: must be an object");
+                                   },
+                                   ShareCodeFault::kDamaged, "objects[4]"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedCodes, ::testing::ValuesIn(DamagedCodeTable()),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,10 @@
 // --share and --play as a shell runs them: a shipped level's code printed,
-// the bot playing it from the code, and a damaged code refused with status 2.
+// the bot playing it from the code, the same for a made level's file, and a
+// damaged code refused with status 2.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "share/base64_url.h"
+#include "share/share_code.h"
 #include "support/engine_test.h"
 
 namespace ts {
@@ -72,6 +77,40 @@ TEST(ShareFlags, TheBotPlaysAShippedLevelFromTheCodeThatShareGives) {
   EXPECT_EQ(played.status, 0) << played.err;
   EXPECT_THAT(played.out, HasSubstr("\"name\":\"Bakery\"")) << played.err;
   EXPECT_THAT(played.out, HasSubstr("\"targets\":3"));
+}
+
+// A level made in the editor, as the data folder's levels keep it: two kits
+// to find, one of them moving on its keys.
+constexpr const char* kMadeLevelFile = R"({"madeLevel": 2, "name": "Our farm",
+  "ground": "grass", "backdrop": "day", "duration": 20,
+  "objects": [
+    {"id": "House1", "kit": "House", "position": [-2.5, 0, 0], "turn": 180},
+    {"id": "Barn1", "kit": "House", "position": [2.5, 0, 0], "turn": 180, "keys": [
+      {"time": 0, "position": [2.5, 0, 0], "turn": 180},
+      {"time": 10, "position": [2, 0, 1], "turn": 200, "color": 3}]}],
+  "targets": [{"object": "Barn1", "clue": {"en": "the red one", "zh": "红色的那个"}},
+              {"object": "House1"}]})";
+
+TEST(ShareFlags, TheBotPlaysAMadeLevelFromTheCodeThatShareGivesForItsFile) {
+  const testing::ScratchDir scratch;
+  const std::string file = (scratch.path() / "level1.json").string();
+  if (std::FILE* out = std::fopen(file.c_str(), "w")) {
+    std::fputs(kMadeLevelFile, out);
+    std::fclose(out);
+  }
+  const ProcessRun shared = RunTimeseek({"--share", file});
+  ASSERT_EQ(shared.status, 0) << shared.err;
+  const std::string code = shared.out.substr(0, shared.out.find('\n'));
+  const std::optional<std::vector<std::uint8_t>> bytes = DecodeBase64Url(code);
+  ASSERT_TRUE(bytes && !bytes->empty()) << code;
+  EXPECT_EQ(bytes->front(), kMadeLevelCodeVersion) << "the document alone, as SHARE codes it";
+
+  const testing::ScratchDir data;
+  const ProcessRun played = RunTimeseek({"--headless", "--autoplay", "1", "--seed", "3",
+                                         "--data-dir", data.path().string(), "--play", code});
+  EXPECT_EQ(played.status, 0) << played.err;
+  EXPECT_THAT(played.out, HasSubstr("\"name\":\"MadeLevel\"")) << played.err;
+  EXPECT_THAT(played.out, HasSubstr("\"targets\":2"));
 }
 
 struct BadShareRun {
