@@ -26,9 +26,9 @@ void main() {
 // own colour and coverage (the mean of the canvas pixels under it), and how
 // far each ring reaches into it, the most any of the ring's 16 shifts of the
 // silhouette covers there. What the target leaves uncovered takes the ink
-// as far as its ring reaches, then the rim. Straight-line code: a software
-// rasteriser runs pixels side by side, and a branch taken by some of them
-// costs the others as much.
+// as far as its ring reaches, then the rim. No early way out of the loop: a
+// software rasteriser runs pixels side by side, and a branch taken by some
+// of them costs the others as much.
 constexpr const char* kInkFragmentShader = R"(
 uniform sampler2D uCanvas;
 uniform float uFactor;
@@ -40,23 +40,21 @@ uniform float uRimRadius;
 uniform vec4 uRimColor;
 out vec4 fragColor;
 
-float RingReach(vec2 centre, float radius, vec2 size) {
-  float reach = 0.0;
-  for (int k = 0; k < 16; ++k) {
-    reach = max(reach, texture(uCanvas, (centre - uDirections[k] * radius) / size).a);
-  }
-  return radius > 0.0 ? reach : 0.0;
-}
-
 void main() {
   vec2 size = vec2(textureSize(uCanvas, 0));
   // Picture row 0 is the top, the canvas's top row its last.
   vec2 picture = vec2(gl_FragCoord.x, size.y / uFactor - gl_FragCoord.y);
   vec2 centre = picture * uFactor;
   vec4 drawn = texture(uCanvas, centre / size);
+  float inkReach = 0.0;
+  float rimReach = 0.0;
+  for (int k = 0; k < 16; ++k) {
+    inkReach = max(inkReach, texture(uCanvas, (centre - uDirections[k] * uInkRadius) / size).a);
+    rimReach = max(rimReach, texture(uCanvas, (centre - uDirections[k] * uRimRadius) / size).a);
+  }
   float uncovered = 1.0 - drawn.a;
-  float ink = min(RingReach(centre, uInkRadius, size), uncovered);
-  float rim = min(RingReach(centre, uRimRadius, size), uncovered) - ink;
+  float ink = uInkRadius > 0.0 ? min(inkReach, uncovered) : 0.0;
+  float rim = uRimRadius > 0.0 ? min(rimReach, uncovered) - ink : 0.0;
   vec3 inked = drawn.rgb + ink * (mix(uBackground, uInkColor.rgb, uInkColor.a) - uBackground) +
                max(rim, 0.0) * (mix(uBackground, uRimColor.rgb, uRimColor.a) - uBackground);
   fragColor = vec4(inked, 1.0);
