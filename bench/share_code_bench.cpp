@@ -29,8 +29,11 @@
 // to clear the stage and one to hand the new level over). Goal: under 20 ms.
 // BM_OpenShareCodeDesktop: the same in the game's window, every frame drawn
 // and the three target pictures drawn by the game itself (the counter
-// `pictures`; run it under xvfb-run); BM_DesktopFrame: one frame of the
-// first level in that window, for reference.
+// `pictures`; run it under xvfb-run); BM_OpenedLevelFrameDesktop: a frame
+// of that level afterwards while the time slider sweeps (the counter
+// `shadow_instances`: what the shadow passes drew per frame);
+// BM_DesktopFrame: one frame of the first level in that window, for
+// reference.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -58,6 +61,8 @@
 #include "share/shared_level.h"
 #ifdef TIMESEEK_BENCH_DESKTOP
 #include "platform/desktop/desktop_backend.h"
+#include "platform/gl/scene_draw_counts.h"
+#include "platform/ui/slider.h"
 #endif
 
 namespace {
@@ -345,6 +350,56 @@ void BM_OpenShareCodeDesktop(benchmark::State& state) {
   OpenShareCodeIn(session, state);
 }
 BENCHMARK(BM_OpenShareCodeDesktop)->Unit(benchmark::kMillisecond);
+
+// The frames of the opened level afterwards, in play: the time slider swept
+// to the end and back over 120 frames, so that its walkers move. The
+// counter `shadow_instances` is what the shadow passes drew per frame: the
+// pictures were drawn by the same renderer once, and made every caster of
+// the level count as moving from then on.
+void BM_OpenedLevelFrameDesktop(benchmark::State& state) {
+  const ts::ScratchFolder data("timeseek-share-bench");
+  ts::DesktopWindowOptions window;
+  window.visible = false;
+  window.vsync = false;
+  std::unique_ptr<ts::DesktopBackend> backend;
+  try {
+    backend = std::make_unique<ts::DesktopBackend>(window);
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  ts::GameSession session(BenchSession(data.path()), std::move(backend));
+  session.WriteReturningProfile();
+  session.Start();
+  session.Step(3);
+  // The sketch's TimelineController names no timeline, so its slider would
+  // move nothing; an editor's level names the root's.
+  json level = SketchedLevel();
+  for (json& component : level["components"]) {
+    if (component["type"] == "TimelineController") component["timeline"] = ".";
+  }
+  ts::SharedLevel shared = ts::ReadSharedLevel(session.engine(), ts::EncodeShareCode(level.dump()));
+  if (!shared.level) {
+    state.SkipWithError(shared.reason.c_str());
+    return;
+  }
+  ts::PlaySharedLevel(session.game(), std::move(shared.level));
+  session.Step(30);
+  ts::Slider& slider = session.timeSlider();
+  ts::SceneDrawCounts& counts = session.engine().Context<ts::SceneDrawCounts>();
+  constexpr int kSweep = 120;
+  int frame = 0;
+  std::uint64_t shadowInstances = 0;
+  for (auto _ : state) {
+    const float phase = static_cast<float>(frame++ % kSweep) / kSweep;
+    slider.SetValue(phase < 0.5f ? phase * 2.0f : 2.0f - phase * 2.0f);
+    counts = {};
+    session.Step();
+    shadowInstances += counts.shadow.instances;
+  }
+  state.counters["shadow_instances"] = static_cast<double>(shadowInstances) / std::max(frame, 1);
+}
+BENCHMARK(BM_OpenedLevelFrameDesktop)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 // For reference: one frame of the catalogue's first level in that window,
 // what each of the frames an opening takes costs by itself.

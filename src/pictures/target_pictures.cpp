@@ -61,13 +61,17 @@ void TargetPictures::Start() {
   PictureRequest request;
   request.side = picture_look::kPictureSize;
   request.supersampling = kSupersampling;
-  const float ink = picture_look::kInkPicturePixels * static_cast<float>(kSupersampling);
+  // Inked by the backend as it averages the picture down, which costs far
+  // less than the scene's outline pass on a software rasteriser; the
+  // staging then draws no Outline.
+  request.ink.color = picture_look::kInkColor;
+  request.ink.width = picture_look::kInkPicturePixels * static_cast<float>(kSupersampling);
   for (std::size_t k = 0; k < level->samples.size() && k < level->findObjs.size(); ++k) {
     if (!level->findObjs[k]) continue;
     if (!camera) camera.emplace(engine());
     std::optional<std::string> sprite;
     try {
-      const TargetStaging staging(engine(), *level, k, MomentOf(level->findTimes, k), ink);
+      const TargetStaging staging(engine(), *level, k, MomentOf(level->findTimes, k), 0.0f);
       if (!staging.Aim(camera->camera())) continue;  // nothing shows: the kit's picture stays
       request.sprite = SpriteOf(k);
       sprite = engine().backend().PhotographTarget(engine(), camera->camera(), request);

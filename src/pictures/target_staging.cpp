@@ -121,6 +121,17 @@ void TargetStaging::HideAllBut(const GameObject& target) {
 
 void TargetStaging::Ink(GameObject& target, float inkPixels) {
   Outline* outline = target.GetComponent<Outline>();
+  if (inkPixels <= 0.0f) {
+    // Inked by the picture's renderer: an outline of the target's own would
+    // come out over the ink.
+    if (outline == nullptr || !outline->enabled()) return;
+    outline_ = outline;
+    outlineWasEnabled_ = true;
+    outlineColor_ = outline->color;
+    outlineWidth_ = outline->width;
+    outline->SetEnabled(false);
+    return;
+  }
   addedOutline_ = outline == nullptr;
   if (addedOutline_) outline = &target.AddComponent<Outline>();
   outline_ = outline;

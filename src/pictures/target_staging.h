@@ -7,7 +7,8 @@
 //     "Light" turned to the level's lightRot) and the card, not the level's
 //     sky, is behind the target;
 //   - every renderer of the scene but the target's and its children's is off;
-//   - the target is inked with a thin dark contour (its Outline);
+//   - the target is inked with a thin dark contour (its Outline), or, where
+//     the picture's renderer inks it itself, its Outline is off;
 //   - an orthographic camera is fitted to what the target shows, from the
 //     level camera's direction, on a square picture.
 // Everything it changed is put back as it was when it goes, so the game can
@@ -35,9 +36,10 @@ class Outline;
 class TargetStaging {
  public:
   // `index` is the target's place in the level's findObjs, `time` the moment
-  // in seconds of its timeline, `inkPixels` the contour's width in rendered
-  // pixels. Throws std::runtime_error naming the level when it has no
-  // timeline or no such target.
+  // in seconds of its timeline, `inkPixels` the width in rendered pixels of
+  // the contour its Outline draws (0: no Outline is drawn). Throws
+  // std::runtime_error naming the level when it has no timeline or no such
+  // target.
   TargetStaging(Engine& engine, LevelManager& level, std::size_t index, double time,
                 float inkPixels);
   ~TargetStaging();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/math.h"
+
 namespace ts {
 
 class Camera;
@@ -18,13 +20,23 @@ struct ScreenSize {
   int height = 0;
 };
 
+// A contour around what a picture shows, drawn just outside its edge against
+// the background: `width` rendered pixels of `color`, with the dark rim the
+// game's outlines have beyond it. None while `width` is 0.
+struct PictureInk {
+  Vec4 color{0.0f, 0.0f, 0.0f, 1.0f};
+  float width = 0.0f;
+};
+
 // A picture the game asks the backend to draw: what a camera sees, `side`
 // pixels square (rendered `supersampling` times larger and averaged down),
-// shown from then on by the UI images whose sprite is `sprite`.
+// inked with `ink`, shown from then on by the UI images whose sprite is
+// `sprite`.
 struct PictureRequest {
   std::string sprite;
   int side = 256;
   int supersampling = 1;
+  PictureInk ink;
 };
 
 enum class NetworkReachability { kNotReachable, kViaCarrier, kViaLocalArea };

@@ -49,8 +49,7 @@ std::optional<std::string> GlFrame::Photograph(Engine& engine, Camera& camera,
   const GLuint reuse = before.width == request.side && before.height == request.side
                            ? static_cast<GLuint>(before.texture)
                            : 0;
-  const GLuint texture =
-      pictures_->Photograph(*scene_, engine, camera, request.side, request.supersampling, reuse);
+  const GLuint texture = pictures_->Photograph(engine, camera, request, reuse);
   if (texture == 0) return std::nullopt;
   ui_->AdoptPicture(request.sprite, texture, request.side, request.side);
   return request.sprite;

@@ -5,8 +5,9 @@
 // than the last frame's leftovers.
 //
 // Pictures of the scene for the interface (Photograph) are drawn between
-// frames by the same SceneRenderer into a framebuffer of their own
-// (PictureRenderer) and handed to the UiRenderer to show.
+// frames by a PictureRenderer, with a SceneRenderer of its own so that the
+// frames' kept shadows stay as they were, and handed to the UiRenderer to
+// show.
 //
 // Made with a current GL context; the GL objects go with it. Remake() drops
 // and rebuilds them, for a context that was lost and has come back (the

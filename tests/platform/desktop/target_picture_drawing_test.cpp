@@ -3,7 +3,8 @@
 // blue car of one kit give pictures of different colours, where the kit's
 // shelf picture would show both alike), the console's Sample shows the
 // first, and each matches what timeseek_render_targets draws for the same
-// object at the same moment.
+// object at the same moment; and drawing them leaves the level's kept
+// shadows as they were, so that its frames later draw only what moves.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -32,9 +33,11 @@
 #include "pictures/target_pictures.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/engine.h"
+#include "platform/gl/scene_draw_counts.h"
 #include "platform/kit_expansion.h"
 #include "platform/scene_template.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/slider.h"
 #include "support/engine_test.h"
 #include "support/game_fixture.h"
 #include "support/object_at_path.h"
@@ -212,6 +215,60 @@ TEST_F(MadeLevelPictures, MatchWhatTheToolDrawsForTheSameObject) {
     EXPECT_LT(mean, 0.02) << "target " << k;
     EXPECT_LT(far, static_cast<int>(tool->pixels.size() / 50)) << "target " << k;
   }
+}
+
+// Three cars standing still, two of them the targets, and a fourth driving
+// across the yard over the timeline.
+MadeLevel ParkedCarsAndOneDriving() {
+  LevelEdits edits;
+  edits.MarkTarget(edits.Place("Car", KitPose{{-6, 0, 4}, 150, 2.0f, 1, true}));
+  edits.MarkTarget(edits.Place("Car", KitPose{{0, 0, 4}, 210, 2.0f, 5, true}));
+  edits.Place("Car", KitPose{{6, 0, 4}, 180, 2.0f, 3, true});
+  const std::string driving = edits.Place("Car", KitPose{{-8, 0, -4}, 90, 2.0f, 2, true});
+  edits.MoveTo(driving, 20.0, Vec3(8, 0, -4));
+  return edits.level();
+}
+
+TEST(MadeLevelPictureShadows, AreDrawnAfterwardsOnlyForWhatMoves) {
+  DesktopWindowOptions options;
+  options.vsync = false;
+  options.visible = false;
+  GameFixture game(Levels(1), GameFixture::Profile::kReturningPlayer,
+                   std::make_unique<DesktopBackend>(options));
+  std::filesystem::copy(testing::EngineTest::AssetsPath() / "Kits",
+                        game.dataPath().parent_path() / "Kits");
+  game.Start();
+  game.Step(2);
+  KitShapeCache shapes(game.engine().resources());
+  TryMadeLevel(game.session().game(),
+               WriteGameLevel(
+                   ParkedCarsAndOneDriving(),
+                   [&](std::string_view kit) -> const KitShape& { return shapes.Of(kit); },
+                   GameLevelOptions{"Cars", [](std::string_view kit) { return KitPicture(kit); }}));
+  game.Step(3);
+  ASSERT_TRUE(IsTrying(game.session().game()));
+  const LevelManager& built = *game.session().game().currentLevel;
+  ASSERT_EQ(built.samples.size(), 2u);
+  for (const ImageRef& sample : built.samples) ASSERT_EQ(sample.path.rfind("Photographed/", 0), 0u);
+
+  // The slider swept along: the driving car moves every frame. The first
+  // frames may draw every shadow anew (the driving car leaves the kept map);
+  // after that a frame draws the driving car's alone, a quarter of the
+  // cars' parts, where it would draw every car's if the pictures had made
+  // the parked ones count as moving.
+  Slider& slider = game.session().timeSlider();
+  SceneDrawCounts& counts = game.engine().Context<SceneDrawCounts>();
+  for (int frame = 0; frame < 12; ++frame) {
+    slider.SetValue(0.1f + 0.05f * static_cast<float>(frame));
+    counts = {};
+    game.Step();
+    if (frame < 3) continue;
+    EXPECT_GT(counts.shadow.instances, 0u) << "frame " << frame;
+    EXPECT_LT(counts.shadow.instances * 3, counts.lit.instances)
+        << "frame " << frame << ": " << counts.shadow.instances << " shadow instances, "
+        << counts.lit.instances << " lit";
+  }
+  EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
 
 }  // namespace
