@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -305,7 +306,10 @@ struct SceneRenderer::Gpu {
     }
   };
   LightingProgram lit{kLitVertexShader, kLitFragmentShader};
-  LightingProgram keptLighting{kKeptLightingVertexShader, kKeptLightingFragmentShader};
+  // Made when the kept scene is first drawn: the first frame of a run never
+  // uses it (the camera has no frame before to hold still against), so a
+  // start need not wait for their compiling.
+  std::optional<LightingProgram> keptLighting;
 
   // The kept scene (kept_scene.h): its objects unlit into keptBuffer.
   GLuint keptProgram = 0;
@@ -372,8 +376,6 @@ struct SceneRenderer::Gpu {
   std::vector<OutlinedObject> outlined;
 
   Gpu() {
-    keptProgram = LinkGlProgram(kKeptVertexShader, kKeptFragmentShader);
-    keptViewProjection = glGetUniformLocation(keptProgram, "uViewProjection");
     glGenBuffers(1, &keptInstanceBuffer);
     glGenVertexArrays(1, &emptyVertexArray);
 
@@ -418,7 +420,7 @@ struct SceneRenderer::Gpu {
     glDeleteVertexArrays(1, &emptyVertexArray);
     glDeleteBuffers(1, &keptInstanceBuffer);
     glDeleteProgram(keptProgram);
-    glDeleteProgram(keptLighting.program);
+    if (keptLighting) glDeleteProgram(keptLighting->program);
     glDeleteProgram(lit.program);
   }
 
@@ -615,6 +617,11 @@ struct SceneRenderer::Gpu {
     glEnable(GL_CULL_FACE);
     glCullFace(invertCulling ? GL_FRONT : GL_BACK);
     BuildLitBatches(scenePlan.kept, view, volume, keptBatches);
+    if (keptProgram == 0) {
+      keptProgram = LinkGlProgram(kKeptVertexShader, kKeptFragmentShader);
+      keptViewProjection = glGetUniformLocation(keptProgram, "uViewProjection");
+      keptLighting.emplace(kKeptLightingVertexShader, kKeptLightingFragmentShader);
+    }
     glUseProgram(keptProgram);
     glUniformMatrix4fv(keptViewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
     DrawLitBatches(keptBatches, keptInstanceBuffer, frame.counts.lit);
@@ -628,7 +635,8 @@ struct SceneRenderer::Gpu {
   // The kept scene lit into the target, with its depth, from the resting
   // state and back to it.
   void LightKeptScene(const Frame& frame, const Mat4& lightView) const {
-    const LightingProgram& lighting = keptLighting;
+    if (!keptLighting) return;  // never: the kept scene is drawn before it is lit
+    const LightingProgram& lighting = *keptLighting;
     glUseProgram(lighting.program);
     lighting.SetLight(frame.light, lightView, frame.shadowMap);
     const std::array<std::pair<GLint, GLuint>, 3> pictures{{

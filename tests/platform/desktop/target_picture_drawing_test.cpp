@@ -33,6 +33,7 @@
 #include "pictures/target_pictures.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/engine.h"
+#include "platform/gl/draw_batches.h"
 #include "platform/gl/scene_draw_counts.h"
 #include "platform/kit_expansion.h"
 #include "platform/scene_template.h"
@@ -263,10 +264,14 @@ TEST(MadeLevelPictureShadows, AreDrawnAfterwardsOnlyForWhatMoves) {
     counts = {};
     game.Step();
     if (frame < 3) continue;
+    // Every mesh drawn, whichever way the lit pass draws it (the parked
+    // cars come from its kept picture while the camera holds still).
+    std::vector<DrawItem> meshes;
+    CollectDrawItems(game.engine(), meshes);
     EXPECT_GT(counts.shadow.instances, 0u) << "frame " << frame;
-    EXPECT_LT(counts.shadow.instances * 3, counts.lit.instances)
-        << "frame " << frame << ": " << counts.shadow.instances << " shadow instances, "
-        << counts.lit.instances << " lit";
+    EXPECT_LT(counts.shadow.instances * 3, meshes.size())
+        << "frame " << frame << ": " << counts.shadow.instances << " shadow instances of "
+        << meshes.size() << " meshes";
   }
   EXPECT_TRUE(game.errors.empty()) << game.errors.front();
 }
