@@ -33,13 +33,9 @@
 namespace ts {
 namespace {
 
-// Instanced: each object's matrices, colour and glow are vertex attributes
-// that advance once per instance (see DrawBatches). The light's projection is
-// orthographic (w stays 1), so the shadow map's coordinates interpolate
-// exactly. The diffuse light is worked out per pixel from the interpolated
-// facing, as the kept scene's lighting pass does (kept_scene.h), so that an
-// object looks the same drawn either way.
-constexpr const char* kLitVertexShader = R"(
+// The vertex attributes of the instanced shapes (see DrawBatches): the mesh's
+// position and normal, and per instance its matrices, colour and glow.
+constexpr const char* kInstanceAttributes = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
@@ -47,6 +43,15 @@ layout(location = 6) in mat3 aNormalToWorld;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec3 aEmission;
 uniform mat4 uViewProjection;
+)";
+
+// After kInstanceAttributes: each object's matrices, colour and glow are
+// vertex attributes that advance once per instance (see DrawBatches). The light's projection is
+// orthographic (w stays 1), so the shadow map's coordinates interpolate
+// exactly. The diffuse light is worked out per pixel from the interpolated
+// facing, as the kept scene's lighting pass does (kept_scene.h), so that an
+// object looks the same drawn either way.
+constexpr const char* kLitVertexShader = R"(
 uniform mat4 uLightViewProjection;
 out vec3 vShadowCoord;
 out vec3 vNormal;
@@ -95,16 +100,9 @@ void main() {
 }
 )";
 
-// The kept scene's objects into its buffer (kept_scene_buffer.h): colour,
-// glow and facing, folded onto an octahedron, unlit.
+// After kInstanceAttributes. The kept scene's objects into its buffer (kept_scene_buffer.h):
+// colour, glow and facing, folded onto an octahedron, unlit.
 constexpr const char* kKeptVertexShader = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aModel;
-layout(location = 6) in mat3 aNormalToWorld;
-layout(location = 9) in vec4 aColor;
-layout(location = 10) in vec3 aEmission;
-uniform mat4 uViewProjection;
 out vec3 vNormal;
 flat out vec3 vColor;
 flat out vec3 vEmission;
@@ -276,9 +274,9 @@ struct SceneRenderer::Gpu {
     GLint clipToLight = -1;
     GLint pixels = -1;
 
-    LightingProgram(const char* vertexSource, const char* fragmentSource) {
+    LightingProgram(const std::string& vertexSource, const char* fragmentSource) {
       const std::string fragment = std::string(kLightAtPixel) + fragmentSource;
-      program = LinkGlProgram(vertexSource, fragment.c_str());
+      program = LinkGlProgram(vertexSource.c_str(), fragment.c_str());
       viewProjection = glGetUniformLocation(program, "uViewProjection");
       lightViewProjection = glGetUniformLocation(program, "uLightViewProjection");
       towardLight = glGetUniformLocation(program, "uTowardLight");
@@ -305,7 +303,7 @@ struct SceneRenderer::Gpu {
       glUniform1i(shadowMap, 0);
     }
   };
-  LightingProgram lit{kLitVertexShader, kLitFragmentShader};
+  LightingProgram lit{std::string(kInstanceAttributes) + kLitVertexShader, kLitFragmentShader};
   // Made when the kept scene is first drawn: the first frame of a run never
   // uses it (the camera has no frame before to hold still against), so a
   // start need not wait for their compiling.
@@ -618,9 +616,10 @@ struct SceneRenderer::Gpu {
     glCullFace(invertCulling ? GL_FRONT : GL_BACK);
     BuildLitBatches(scenePlan.kept, view, volume, keptBatches);
     if (keptProgram == 0) {
-      keptProgram = LinkGlProgram(kKeptVertexShader, kKeptFragmentShader);
+      keptProgram = LinkGlProgram((std::string(kInstanceAttributes) + kKeptVertexShader).c_str(),
+                                  kKeptFragmentShader);
       keptViewProjection = glGetUniformLocation(keptProgram, "uViewProjection");
-      keptLighting.emplace(kKeptLightingVertexShader, kKeptLightingFragmentShader);
+      keptLighting.emplace(std::string(kKeptLightingVertexShader), kKeptLightingFragmentShader);
     }
     glUseProgram(keptProgram);
     glUniformMatrix4fv(keptViewProjection, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));

@@ -12,12 +12,15 @@
 #include "platform/camera.h"
 #include "platform/desktop/desktop_backend.h"
 #include "platform/ui/slider.h"
+#include "play_area_pixels.h"
 #include "support/game_fixture.h"
 
 namespace ts {
 namespace {
 
+using testing::DifferingPixels;
 using testing::GameFixture;
+using testing::PlayAreaPixels;
 using testing::Sketch;
 using testing::Target;
 
@@ -63,25 +66,6 @@ testing::LevelSketch Yard() {
     }
   };
   return level;
-}
-
-// Pixels of the play area (between the interface's bands) whose colour
-// differs by more than `tolerance` in a channel.
-int DifferingPixels(const FramePixels& a, const FramePixels& b, float tolerance) {
-  EXPECT_EQ(a.width, b.width);
-  EXPECT_EQ(a.height, b.height);
-  int differing = 0;
-  for (int y = a.height / 5; y < a.height * 4 / 5; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      const Vec3 p = a.At(x, y);
-      const Vec3 q = b.At(x, y);
-      if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
-          std::abs(p.b - q.b) > tolerance) {
-        ++differing;
-      }
-    }
-  }
-  return differing;
 }
 
 class KeptYard {
@@ -141,7 +125,7 @@ TEST(KeptSceneDrawing, AFrameLitFromTheKeptPictureLooksAsOneDrawnObjectByObject)
     yard.MoveTo(moment);
     const FramePixels kept = yard.Kept();
     const FramePixels drawn = yard.DrawnAsItIs();
-    const int pixels = kept.width * (kept.height * 4 / 5 - kept.height / 5);
+    const int pixels = PlayAreaPixels(kept);
     // The facing is kept to eight bits a half and the depth to 24: a
     // shadow's edge may fall a pixel aside, nothing more.
     EXPECT_LT(DifferingPixels(kept, drawn, 0.08f), pixels / 1000);

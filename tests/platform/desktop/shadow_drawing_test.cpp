@@ -12,12 +12,15 @@
 
 #include "platform/desktop/desktop_backend.h"
 #include "platform/ui/slider.h"
+#include "play_area_pixels.h"
 #include "support/game_fixture.h"
 
 namespace ts {
 namespace {
 
+using testing::DifferingPixels;
 using testing::GameFixture;
+using testing::PlayAreaPixels;
 using testing::Sketch;
 using testing::Target;
 
@@ -94,29 +97,6 @@ class Yards {
   DesktopBackend* desktop_ = nullptr;
   std::unique_ptr<GameFixture> game_;
 };
-
-// Pixels of the play area (between the interface's bands) whose colour
-// differs by more than `tolerance` in a channel.
-int DifferingPixels(const FramePixels& a, const FramePixels& b, float tolerance) {
-  EXPECT_EQ(a.width, b.width);
-  EXPECT_EQ(a.height, b.height);
-  int differing = 0;
-  for (int y = a.height / 5; y < a.height * 4 / 5; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      const Vec3 p = a.At(x, y);
-      const Vec3 q = b.At(x, y);
-      if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
-          std::abs(p.b - q.b) > tolerance) {
-        ++differing;
-      }
-    }
-  }
-  return differing;
-}
-
-int PlayAreaPixels(const FramePixels& frame) {
-  return frame.width * (frame.height * 4 / 5 - frame.height / 5);
-}
 
 TEST(ShadowDrawing, AYardScrubbedThroughItsDayLooksAsWhenStartedAtThatMoment) {
   // Scrubbed: there and back over the whole day first, so that every kept
