@@ -156,7 +156,7 @@ json SketchedLevel() {
           {"components",
            json::array({manager,
                         {{"type", "TimelinePlayer"}, {"duration", 20.0}, {"tracks", tracks}},
-                        {{"type", "TimelineController"}},
+                        {{"type", "TimelineController"}, {"timeline", "."}},
                         {{"type", "Lighting"}}})},
           {"children", children}};
 }
@@ -328,11 +328,11 @@ BENCHMARK(BM_MadeLevelCodeLength)
     ->Unit(benchmark::kMillisecond);
 
 #ifdef TIMESEEK_BENCH_DESKTOP
-// The same in the game's window (hidden, vsync off; run under xvfb-run
-// where there is no display): the frames are drawn, the target picture read
-// and shown.
-void BM_OpenShareCodeDesktop(benchmark::State& state) {
-  const ts::ScratchFolder data("timeseek-share-bench");
+// A returning player's game in a hidden window without vsync, past its
+// first frames; nothing (and the benchmark skipped, saying why) where no
+// window opens.
+std::unique_ptr<ts::GameSession> StartedInWindow(const std::filesystem::path& data,
+                                                 benchmark::State& state) {
   ts::DesktopWindowOptions window;
   window.visible = false;
   window.vsync = false;
@@ -341,12 +341,23 @@ void BM_OpenShareCodeDesktop(benchmark::State& state) {
     backend = std::make_unique<ts::DesktopBackend>(window);
   } catch (const std::exception& error) {
     state.SkipWithError(error.what());
-    return;
+    return nullptr;
   }
-  ts::GameSession session(BenchSession(data.path()), std::move(backend));
-  session.WriteReturningProfile();
-  session.Start();
-  session.Step(3);
+  auto session = std::make_unique<ts::GameSession>(BenchSession(data), std::move(backend));
+  session->WriteReturningProfile();
+  session->Start();
+  session->Step(3);
+  return session;
+}
+
+// The same in the game's window (hidden, vsync off; run under xvfb-run
+// where there is no display): the frames are drawn, the target picture read
+// and shown.
+void BM_OpenShareCodeDesktop(benchmark::State& state) {
+  const ts::ScratchFolder data("timeseek-share-bench");
+  std::unique_ptr<ts::GameSession> started = StartedInWindow(data.path(), state);
+  if (started == nullptr) return;
+  ts::GameSession& session = *started;
   OpenShareCodeIn(session, state);
 }
 BENCHMARK(BM_OpenShareCodeDesktop)->Unit(benchmark::kMillisecond);
@@ -358,27 +369,11 @@ BENCHMARK(BM_OpenShareCodeDesktop)->Unit(benchmark::kMillisecond);
 // the level count as moving from then on.
 void BM_OpenedLevelFrameDesktop(benchmark::State& state) {
   const ts::ScratchFolder data("timeseek-share-bench");
-  ts::DesktopWindowOptions window;
-  window.visible = false;
-  window.vsync = false;
-  std::unique_ptr<ts::DesktopBackend> backend;
-  try {
-    backend = std::make_unique<ts::DesktopBackend>(window);
-  } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
-    return;
-  }
-  ts::GameSession session(BenchSession(data.path()), std::move(backend));
-  session.WriteReturningProfile();
-  session.Start();
-  session.Step(3);
-  // The sketch's TimelineController names no timeline, so its slider would
-  // move nothing; an editor's level names the root's.
-  json level = SketchedLevel();
-  for (json& component : level["components"]) {
-    if (component["type"] == "TimelineController") component["timeline"] = ".";
-  }
-  ts::SharedLevel shared = ts::ReadSharedLevel(session.engine(), ts::EncodeShareCode(level.dump()));
+  std::unique_ptr<ts::GameSession> started = StartedInWindow(data.path(), state);
+  if (started == nullptr) return;
+  ts::GameSession& session = *started;
+  ts::SharedLevel shared =
+      ts::ReadSharedLevel(session.engine(), ts::EncodeShareCode(SketchedLevel().dump()));
   if (!shared.level) {
     state.SkipWithError(shared.reason.c_str());
     return;
@@ -405,20 +400,9 @@ BENCHMARK(BM_OpenedLevelFrameDesktop)->Iterations(240)->Unit(benchmark::kMillise
 // what each of the frames an opening takes costs by itself.
 void BM_DesktopFrame(benchmark::State& state) {
   const ts::ScratchFolder data("timeseek-share-bench");
-  ts::DesktopWindowOptions window;
-  window.visible = false;
-  window.vsync = false;
-  std::unique_ptr<ts::DesktopBackend> backend;
-  try {
-    backend = std::make_unique<ts::DesktopBackend>(window);
-  } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
-    return;
-  }
-  ts::GameSession session(BenchSession(data.path()), std::move(backend));
-  session.WriteReturningProfile();
-  session.Start();
-  session.Step(3);
+  std::unique_ptr<ts::GameSession> started = StartedInWindow(data.path(), state);
+  if (started == nullptr) return;
+  ts::GameSession& session = *started;
   for (auto _ : state) session.Step();
 }
 BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond);

@@ -47,10 +47,6 @@ class KeptScene {
   void PlanFrame(const std::vector<DrawItem>& items, const Mat4& viewProjection, ScreenSize pixels,
                  bool invertCulling, Plan& out);
 
-  // The kept picture was not drawn (or is lost): the next frame that uses it
-  // draws it again.
-  void Forget() { drawn_ = false; }
-
  private:
   struct View {
     Mat4 viewProjection{0.0f};
